@@ -1,0 +1,259 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/members.hpp>
+
+#include "engine/data/enum_names.hpp"
+#include "engine/data/json.hpp"
+#include "engine/data/ordered_map.hpp"
+
+// Reads and writes records named with BOOST_DESCRIBE_STRUCT, and what they are made of: numbers, text,
+// enumerations, optional, shared_ptr, unique_ptr, vector, set, maps and Json itself.
+//
+// To bind a type differently, declare these beside it; they are preferred to the templates here:
+//
+//     void ReadJson(const engine::Json& json, Shape& value, engine::JsonContext& context);
+//     engine::Json ToJson(const Shape& value);
+//
+// A polymorphic list needs only that pair for `std::shared_ptr<Base>`: pick the class, then call
+// ReadMembers or WriteMembers. A qualified call (engine::ToJson) finds such overloads only for the parts
+// of its argument, not for the argument itself.
+
+namespace engine {
+
+// Where in which file a value is being read.
+class JsonContext {
+public:
+    // Descends into a key or an index for as long as it lives.
+    class Step {
+    public:
+        Step(JsonContext& context, std::string_view key);
+        Step(JsonContext& context, std::size_t index);
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+        ~Step() { _context._path.resize(_length); }
+
+    private:
+        JsonContext& _context;
+        std::size_t _length;
+    };
+
+    explicit JsonContext(std::string_view fileName = {}) : _fileName(fileName) {}
+
+    // Like "cards.json: Cards[3].Rarity".
+    std::string Place() const;
+    // These throw DataError with the place in front.
+    [[noreturn]] void Fail(std::string_view message) const;
+    [[noreturn]] void FailExpected(std::string_view expected, const Json& found) const;
+
+private:
+    std::string _fileName;
+    std::string _path;
+};
+
+template <class T>
+concept Record = boost::describe::has_describe_members<T>::value && !std::is_union_v<T>;
+
+namespace detail {
+
+template <class T, template <class...> class Template>
+inline constexpr bool IsA = false;
+template <template <class...> class Template, class... Arguments>
+inline constexpr bool IsA<Template<Arguments...>, Template> = true;
+
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+template <class T>
+concept Sequence = !Map<T> && !std::is_convertible_v<const T&, std::string_view> && requires(const T& items) {
+    typename T::value_type;
+    items.begin();
+};
+
+template <class T>
+using MembersOf =
+    boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
+
+bool ReadBool(const Json& json, const JsonContext& context);
+std::int64_t ReadInt(const Json& json, std::int64_t min, std::int64_t max, const JsonContext& context);
+double ReadDouble(const Json& json, double limit, const JsonContext& context);
+std::string ReadString(const Json& json, const JsonContext& context);
+std::int64_t ReadEnum(const Json& json, std::span<const EnumEntry> entries, const JsonContext& context);
+const Json::Array& ReadItems(const Json& json, const JsonContext& context);
+const Json::Object& ReadObject(const Json& json, const JsonContext& context);
+
+}  // namespace detail
+
+// Null empties an optional, a pointer, a text or a collection, and leaves any other value as it is.
+template <class T>
+void ReadJson(const Json& json, T& value, JsonContext& context);
+
+template <class T>
+Json ToJson(const T& value);
+
+// Reads one key of an object; a missing key keeps the value.
+template <class T>
+void ReadMember(const Json& object, std::string_view key, T& value, JsonContext& context) {
+    if (const Json* json = object.FindIgnoreCase(key)) {
+        const JsonContext::Step step(context, key);
+        ReadJson(*json, value, context);
+    }
+}
+
+template <Record T>
+void ReadMembers(const Json& json, T& record, JsonContext& context) {
+    detail::ReadObject(json, context);
+    [&]<template <class...> class List, class... D>(List<D...>) {
+        (ReadMember(json, D::name, record.*D::pointer, context), ...);
+    }(detail::MembersOf<T>{});
+}
+
+// Members of bases come first.
+template <Record T>
+Json WriteMembers(const T& record) {
+    Json json = Json::MakeObject();
+    [&]<template <class...> class List, class... D>(List<D...>) {
+        (json.Set(D::name, ToJson(record.*D::pointer)), ...);
+    }(detail::MembersOf<T>{});
+    return json;
+}
+
+namespace detail {
+
+template <class T>
+void ReadScalar(const Json& json, T& value, JsonContext& context) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_same_v<T, bool>) {
+        value = ReadBool(json, context);
+    } else if constexpr (std::is_integral_v<T>) {
+        constexpr auto max = sizeof(T) < 8 ? static_cast<std::int64_t>(Limits::max()) : INT64_MAX;
+        value = static_cast<T>(ReadInt(json, Limits::min(), max, context));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        value = static_cast<T>(ReadDouble(json, Limits::max(), context));
+    } else {
+        static_assert(NamedEnum<T>, "Describe this type, or declare ReadJson for it");
+        value = static_cast<T>(ReadEnum(json, EnumEntries<T>(), context));
+    }
+}
+
+template <class T>
+void ReadMap(const Json& json, T& map, JsonContext& context) {
+    map.clear();
+    if (json.IsNull()) {
+        return;
+    }
+    for (const auto& [name, item] : ReadObject(json, context)) {
+        const JsonContext::Step step(context, name);
+        typename T::key_type key{};
+        typename T::mapped_type value{};
+        ReadJson(Json(name), key, context);
+        ReadJson(item, value, context);
+        if constexpr (IsA<T, OrderedMap>) {
+            map.Set(std::move(key), std::move(value));
+        } else {
+            map.insert_or_assign(std::move(key), std::move(value));
+        }
+    }
+}
+
+template <class T>
+void ReadSequence(const Json& json, T& items, JsonContext& context) {
+    items.clear();
+    if (json.IsNull()) {
+        return;
+    }
+    std::size_t index = 0;
+    for (const Json& item : ReadItems(json, context)) {
+        const JsonContext::Step step(context, index++);
+        typename T::value_type value{};
+        ReadJson(item, value, context);
+        items.insert(items.end(), std::move(value));
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+void ReadJson(const Json& json, T& value, JsonContext& context) {
+    if constexpr (std::is_same_v<T, Json>) {
+        value = json;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = detail::ReadString(json, context);
+    } else if constexpr (detail::IsA<T, std::optional>) {
+        if (json.IsNull()) {
+            return value.reset();
+        }
+        if (!value) {
+            value = typename T::value_type{};
+        }
+        ReadJson(json, *value, context);
+    } else if constexpr (detail::IsA<T, std::shared_ptr> || detail::IsA<T, std::unique_ptr>) {
+        if (json.IsNull()) {
+            return value.reset();
+        }
+        auto fresh = std::make_unique<std::remove_const_t<typename T::element_type>>();
+        ReadJson(json, *fresh, context);
+        value = std::move(fresh);
+    } else if constexpr (Record<T>) {
+        if (!json.IsNull()) {
+            ReadMembers(json, value, context);
+        }
+    } else if constexpr (detail::Map<T>) {
+        detail::ReadMap(json, value, context);
+    } else if constexpr (detail::Sequence<T>) {
+        detail::ReadSequence(json, value, context);
+    } else {
+        if (!json.IsNull()) {
+            detail::ReadScalar(json, value, context);
+        }
+    }
+}
+
+template <class T>
+Json ToJson(const T& value) {
+    if constexpr (detail::IsA<T, std::optional> || detail::IsA<T, std::shared_ptr> ||
+                  detail::IsA<T, std::unique_ptr>) {
+        return value ? ToJson(*value) : Json();
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int64_t>(value);
+    } else if constexpr (Record<T>) {
+        return WriteMembers(value);
+    } else if constexpr (detail::Map<T>) {
+        Json json = Json::MakeObject();
+        for (const auto& [key, item] : value) {
+            json.Members().emplace_back(KeyText(key), ToJson(item));
+        }
+        return json;
+    } else if constexpr (detail::Sequence<T>) {
+        Json json = Json::MakeArray();
+        for (const typename T::value_type& item : value) {
+            json.Push(ToJson(item));
+        }
+        return json;
+    } else {
+        static_assert(std::is_constructible_v<Json, const T&>,
+                      "Describe this type, or declare ToJson for it");
+        return Json(value);
+    }
+}
+
+template <class T>
+T FromJson(const Json& json, std::string_view fileName = {}) {
+    T value{};
+    JsonContext context(fileName);
+    ReadJson(json, value, context);
+    return value;
+}
+
+template <class T>
+T ParseJson(std::string_view text, std::string_view fileName = {}) {
+    return FromJson<T>(Json::Parse(text, fileName), fileName);
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/data/file.hpp"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/data/digest.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
+    throw std::system_error(code, std::generic_category(),
+                            fmt::format("Cannot {} {}", action, path.string()));
+}
+
+// An open file or folder. Streams can neither sync nor say why they failed.
+class File {
+public:
+    File(const fs::path& path, int flags)
+        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (_descriptor < 0) {
+            Fail("open", _path);
+        }
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { close(_descriptor); }
+
+    std::string Read() const {
+        std::string bytes;
+        char buffer[1 << 16];
+        while (const ssize_t count = read(_descriptor, buffer, sizeof buffer)) {
+            if (count > 0) {
+                bytes.append(buffer, static_cast<std::size_t>(count));
+            } else if (errno != EINTR) {
+                Fail("read", _path);
+            }
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
+            if (count >= 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(count));
+            } else if (errno != EINTR) {
+                Fail("write", _path);
+            }
+        }
+    }
+
+    void Sync() const {
+        // EINVAL: this file system has nothing to sync.
+        if (fsync(_descriptor) != 0 && errno != EINVAL) {
+            Fail("sync", _path);
+        }
+    }
+
+private:
+    fs::path _path;
+    int _descriptor;
+};
+
+fs::path CreateFolderOf(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    fs::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+std::string ReadFile(const fs::path& path) {
+    return File(path, O_RDONLY).Read();
+}
+
+std::optional<std::string> ReadFileIfExists(const fs::path& path) {
+    try {
+        return ReadFile(path);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
+        }
+        throw;
+    }
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    CreateFolderOf(path);
+    File(path, O_WRONLY | O_CREAT | O_TRUNC).Write(bytes);
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes, const WriteObserver& observer) {
+    const fs::path folder = CreateFolderOf(path);
+    const fs::path temporary = path.string() + ".tmp";
+    const auto begin = [&](WriteStep step) {
+        if (observer) {
+            observer(step, temporary);
+        }
+    };
+
+    try {
+        begin(WriteStep::Write);
+        const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        file.Write(bytes);
+        begin(WriteStep::Sync);
+        file.Sync();
+        begin(WriteStep::Verify);
+        if (Md5Hex(ReadFile(temporary)) != Md5Hex(bytes)) {
+            Fail("verify", temporary, EIO);
+        }
+        begin(WriteStep::Rename);
+        fs::rename(temporary, path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    begin(WriteStep::SyncFolder);
+    File(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+}  // namespace engine
