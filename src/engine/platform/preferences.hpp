@@ -1,20 +1,25 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <variant>
 
 namespace engine {
 
-// Small values that outlive a run, kept as one flat JSON object. Every change is written at once and
-// atomically. A file that cannot be read or written is logged and never throws. Thread-safe.
+// Small values that outlive a run, kept as one flat JSON object. Changes are written atomically and at
+// once, by a thread of their own so that no frame waits for the disk. A file that cannot be read or written
+// is logged and never throws. Thread-safe.
 class Preferences {
 public:
     // Kept in memory only.
     Preferences() = default;
     explicit Preferences(std::filesystem::path file);
+    // Finishes writing.
+    ~Preferences();
 
     bool HasKey(const std::string& key) const;
     // A missing key, or one of another type, gives the fallback.
@@ -26,17 +31,28 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // Waits until every change so far has been written.
+    void Save();
+
 private:
     using Value = std::variant<int, std::string>;
+    using Values = std::map<std::string, Value>;
 
     void Load();
     void Set(const std::string& key, Value value);
-    void Store(std::unique_lock<std::mutex> lock);
+    void MarkChanged();
+    void WriteChanges();
+    void Write(const Values& values);
 
     std::filesystem::path _file;
     mutable std::mutex _mutex;
-    std::map<std::string, Value> _values;
-    bool _storeFailed = false;
+    std::condition_variable _wake;
+    Values _values;
+    bool _changed = false;
+    bool _writing = false;
+    bool _closing = false;
+    bool _writeFailed = false;
+    std::thread _writer;
 };
 
 }  // namespace engine

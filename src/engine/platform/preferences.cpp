@@ -1,0 +1,138 @@
+#include "engine/platform/preferences.hpp"
+
+#include <utility>
+
+#include "engine/core/log.hpp"
+#include "engine/data/file.hpp"
+#include "engine/data/json.hpp"
+
+namespace engine {
+namespace {
+
+template <class T, class Values>
+T ValueOr(const Values& values, const std::string& key, const T& fallback) {
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    Load();
+    _writer = std::thread(&Preferences::WriteChanges, this);
+}
+
+Preferences::~Preferences() {
+    if (_writer.joinable()) {
+        {
+            const std::lock_guard lock(_mutex);
+            _closing = true;
+        }
+        _wake.notify_all();
+        _writer.join();
+    }
+}
+
+bool Preferences::HasKey(const std::string& key) const {
+    const std::lock_guard lock(_mutex);
+    return _values.contains(key);
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+    const std::lock_guard lock(_mutex);
+    return ValueOr(_values, key, fallback);
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+    const std::lock_guard lock(_mutex);
+    return ValueOr(_values, key, fallback);
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    const std::lock_guard lock(_mutex);
+    if (_values.erase(key) > 0) {
+        MarkChanged();
+    }
+}
+
+void Preferences::DeleteAll() {
+    const std::lock_guard lock(_mutex);
+    _values.clear();
+    MarkChanged();
+}
+
+void Preferences::Save() {
+    std::unique_lock lock(_mutex);
+    _wake.wait(lock, [this] { return !_changed && !_writing; });
+}
+
+void Preferences::Load() {
+    try {
+        const Json document = Json::Parse(ReadFileIfExists(_file).value_or("{}"), _file.string());
+        for (const auto& [key, value] : document.Members()) {
+            if (value.IsString()) {
+                _values.emplace(key, value.AsString());
+            } else if (value.IsInt() && std::in_range<int>(value.AsInt())) {
+                _values.emplace(key, static_cast<int>(value.AsInt()));
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The preferences cannot be read and start afresh: ") + error.what());
+    }
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+    const std::lock_guard lock(_mutex);
+    if (const auto found = _values.find(key); found == _values.end() || found->second != value) {
+        _values.insert_or_assign(key, std::move(value));
+        MarkChanged();
+    }
+}
+
+void Preferences::MarkChanged() {
+    _changed = !_file.empty();
+    _wake.notify_all();
+}
+
+void Preferences::WriteChanges() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _wake.wait(lock, [this] { return _changed || _closing; });
+        if (!std::exchange(_changed, false)) {
+            return;
+        }
+        const Values snapshot = _values;
+        _writing = true;
+        lock.unlock();
+        Write(snapshot);
+        lock.lock();
+        _writing = false;
+        _wake.notify_all();
+    }
+}
+
+void Preferences::Write(const Values& values) {
+    Json document = Json::MakeObject();
+    for (const auto& [key, value] : values) {
+        document.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+    }
+    try {
+        WriteFileAtomically(_file, document.Dump(2));
+        _writeFailed = false;
+    } catch (const std::exception& error) {
+        if (!std::exchange(_writeFailed, true)) {
+            Log::Warning(std::string("The preferences cannot be written: ") + error.what());
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/desktop_platform.hpp"
+#include "engine/platform/system_language.hpp"
+#include "tests/support/recording_platform.hpp"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+class DesktopPlatformTest : public testing::Test {
+protected:
+    moraine::test::RecordingPlatform _scratch;
+    const std::filesystem::path _folder = _scratch.DataPath();
+};
+
+TEST_F(DesktopPlatformTest, PreferencesAndTheDeviceIdOutliveARun) {
+    std::string deviceId;
+    {
+        DesktopPlatform platform(_folder);
+        deviceId = platform.DeviceId();
+        platform.Prefs().SetInt("Count", -3);
+        platform.Prefs().SetString("Language", "日本語");
+        platform.Prefs().SetInt("Gone", 1);
+        platform.Prefs().DeleteKey("Gone");
+    }
+    DesktopPlatform platform(_folder);
+
+    EXPECT_EQ(deviceId.size(), 36u);
+    EXPECT_EQ(platform.DeviceId(), deviceId);
+    EXPECT_EQ(platform.Prefs().GetInt("Count"), -3);
+    EXPECT_EQ(platform.Prefs().GetString("Language"), "日本語");
+    EXPECT_EQ(platform.Prefs().GetInt("Language", 7), 7);
+    EXPECT_FALSE(platform.Prefs().HasKey("Gone"));
+}
+
+TEST_F(DesktopPlatformTest, DamagedPreferencesStartAfresh) {
+    for (const char* text : {"", "{\"Count\": 1", "[1]", "null", R"({"Count": [], "Big": 1e99})"}) {
+        std::ofstream(_folder / "preferences.json") << text;
+        {
+            DesktopPlatform platform(_folder);
+            EXPECT_FALSE(platform.Prefs().HasKey("Count")) << text;
+            platform.Prefs().SetInt("Count", 2);
+        }
+        EXPECT_EQ(DesktopPlatform(_folder).Prefs().GetInt("Count"), 2) << text;
+    }
+}
+
+TEST_F(DesktopPlatformTest, AFolderInUseOrUnwritableIsRefused) {
+    {
+        const DataFolder first(_folder);
+        EXPECT_THROW(DataFolder{_folder}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(DataFolder{_folder});
+    std::ofstream(_folder / "file") << "in the way";
+    EXPECT_THROW(DataFolder{_folder / "file"}, std::runtime_error);
+}
+
+TEST_F(DesktopPlatformTest, TheStandardOffsetIgnoresDaylightSaving) {
+    const DesktopPlatform platform(_folder);
+    // One zone of each hemisphere, so that one of them is saving daylight whenever this runs.
+    setenv("TZ", "NST3:30NDT,M3.2.0,M11.1.0", 1);
+    EXPECT_EQ(platform.StandardUtcOffset(), -(3h + 30min));
+    setenv("TZ", "AEST-10AEDT,M10.1.0,M4.1.0", 1);
+    EXPECT_EQ(platform.StandardUtcOffset(), 10h);
+    unsetenv("TZ");
+}
+
+TEST(SystemLanguage, IsNamedInEnglish) {
+    EXPECT_EQ(LanguageNameOfLocale("ja_JP.UTF-8"), "Japanese");
+    EXPECT_EQ(LanguageNameOfLocale("en:ja"), "English");
+    EXPECT_EQ(LanguageNameOfLocale("C.UTF-8"), "Unknown");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "tests/support/recording_platform.hpp"
+
+#include <cstdlib>
+
+#include "engine/net/url.hpp"
+
+namespace moraine::test {
+
+std::vector<RecordingJavaBridge::Call> RecordingJavaBridge::CallsOf(const std::string& method) const {
+    std::vector<Call> calls = Calls;
+    std::erase_if(calls, [&](const Call& call) { return call.Method != method; });
+    return calls;
+}
+
+engine::JavaRef RecordingJavaBridge::MakeObject(std::string typeName, engine::JavaProxy::Methods methods) {
+    for (auto& [name, method] : methods) {
+        method = [this, typeName, name, answer = method](const engine::JavaArguments& arguments) {
+            Calls.push_back({typeName, name, arguments});
+            return answer(arguments);
+        };
+    }
+    return StandInJavaBridge::MakeObject(std::move(typeName), std::move(methods));
+}
+
+RecordingPlatform::RecordingPlatform() {
+    std::string path = std::filesystem::temp_directory_path() / "moraine-test-XXXXXX";
+    if (!mkdtemp(path.data())) {
+        throw std::runtime_error("Cannot create " + path);
+    }
+    _dataPath = path;
+    std::filesystem::create_directory(_dataPath / "files");
+}
+
+RecordingPlatform::~RecordingPlatform() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataPath, ignored);
+}
+
+bool RecordingPlatform::OpenUrl(const std::string& url) {
+    if (!engine::IsWebUrl(url)) {
+        return false;
+    }
+    OpenedUrls.push_back(url);
+    return true;
+}
+
+}  // namespace moraine::test
