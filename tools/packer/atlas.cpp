@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 #define STB_RECT_PACK_IMPLEMENTATION
-#include <stb/stb_rect_pack.h>
-
 #include <algorithm>
-#include <nlohmann/json.hpp>
+
+#include <stb/stb_rect_pack.h>
 
 #include "engine/data/file.hpp"
 #include "engine/data/json.hpp"
@@ -117,15 +116,17 @@ Json Describe(const Piece& piece, std::size_t page) {
     const auto y = [&](int pixel) {
         return static_cast<double>(symbol.Height) * (symbol.PixelHeight() - pixel) / symbol.PixelHeight();
     };
-    return {{"Name", symbol.Id},
-            {"Source", piece.From->Source().Path},
-            {"Page", page},
-            {"Pixels", {piece.X, piece.Y, trim.Width, trim.Height}},
-            {"Size", {symbol.Width, symbol.Height}},
-            {"Origin", {-symbol.X, symbol.Height + symbol.Y}},
-            {"Trim", {x(trim.X), y(trim.Y + trim.Height), x(trim.X + trim.Width), y(trim.Y)}},
-            {"Slice", symbol.Slice.value_or(std::array<float, 4>{})},
-            {"Opaque", piece.Trimmed.IsOpaque()}};
+    const auto slice = symbol.Slice.value_or(std::array<float, 4>{});
+    return Json::Object{
+        {"Name", symbol.Id},
+        {"Source", piece.From->Source().Path},
+        {"Page", page},
+        {"Pixels", Json::Array{piece.X, piece.Y, trim.Width, trim.Height}},
+        {"Size", Json::Array{symbol.Width, symbol.Height}},
+        {"Origin", Json::Array{-symbol.X, symbol.Height + symbol.Y}},
+        {"Trim", Json::Array{x(trim.X), y(trim.Y + trim.Height), x(trim.X + trim.Width), y(trim.Y)}},
+        {"Slice", Json::Array(slice.begin(), slice.end())},
+        {"Opaque", piece.Trimmed.IsOpaque()}};
 }
 
 Json WritePage(const Page& page, std::size_t index, const fs::path& folder) {
@@ -137,10 +138,10 @@ Json WritePage(const Page& page, std::size_t index, const fs::path& folder) {
     half.BleedColour();
     full.WritePng(folder / fullFile);
     half.WritePng(folder / halfFile);
-    return {{"Full", fullFile},
-            {"Half", halfFile},
-            {"Size", {full.Width(), full.Height()}},
-            {"Shared", !page.front()->IsBig()}};
+    return Json::Object{{"Full", fullFile},
+                        {"Half", halfFile},
+                        {"Size", Json::Array{full.Width(), full.Height()}},
+                        {"Shared", !page.front()->IsBig()}};
 }
 
 }  // namespace
@@ -153,14 +154,15 @@ fs::path BuildAtlas(const std::vector<Sheet>& sheets, const Cache& cache) {
     return cache.Get(inputs, [&](const fs::path& folder) {
         std::vector<Piece> pieces = CutPieces(sheets, cache);
         const std::vector<Page> pages = Arrange(pieces);
-        Json atlas = {{"Pages", Json::array()}, {"Sprites", Json::array()}};
+        Json::Array pageList, spriteList;
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            atlas["Pages"].push_back(WritePage(pages[i], i, folder));
+            pageList.push_back(WritePage(pages[i], i, folder));
             for (const Piece* piece : pages[i]) {
-                atlas["Sprites"].push_back(Describe(*piece, i));
+                spriteList.push_back(Describe(*piece, i));
             }
         }
-        engine::WriteFile(folder / AtlasFile, atlas.dump());
+        const Json atlas = Json::Object{{"Pages", pageList}, {"Sprites", spriteList}};
+        engine::WriteFile(folder / AtlasFile, atlas.Dump());
     });
 }
 

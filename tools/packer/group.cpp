@@ -1,9 +1,8 @@
 #include "tools/packer/group.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
 
 #include "engine/data/file.hpp"
 #include "engine/data/json.hpp"
@@ -36,9 +35,7 @@ void Group::AddSource(SourceFile source) {
 }
 
 void Group::AddJson(const char* kind, SourceFile source, const char* extension) {
-    if (!engine::Json::accept(source.Text)) {
-        engine::ParseJson(source.Text, source.Path);  // throws with the place
-    }
+    engine::Json::Parse(source.Text, source.Path);
     AddAsset({kind, source.Name, source.Path, source.Name + extension}, std::move(source.Text));
 }
 
@@ -52,7 +49,8 @@ void Group::AddAsset(IndexEntry entry, std::string bytes) {
     const std::scoped_lock lock(_mutex);
     List(entry);
     if (!_files.emplace(entry.File, std::move(bytes)).second) {
-        throw std::runtime_error(fmt::format("{}: the built file {} is another asset's", entry.Source, entry.File));
+        throw std::runtime_error(
+            fmt::format("{}: the built file {} is another asset's", entry.Source, entry.File));
     }
 }
 

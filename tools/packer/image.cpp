@@ -1,9 +1,9 @@
 #include "tools/packer/image.hpp"
 
-#include <png.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <png.h>
 
 namespace packer {
 namespace {

@@ -8,7 +8,8 @@ int main(int argc, char** argv) try {
         fmt::print(stderr, "usage: moraine-pack SOURCE_DIR OUTPUT_DIR [REMOTE_GROUP...]\n");
         return 2;
     }
-    const auto errors = packer::Pack({argv[1], argv[2], packer::Cache::DefaultRoot(), {argv + 3, argv + argc}});
+    const auto errors =
+        packer::Pack({argv[1], argv[2], packer::Cache::DefaultRoot(), {argv + 3, argv + argc}});
     for (const std::string& error : errors) {
         fmt::print(stderr, "error: {}\n", error);
     }

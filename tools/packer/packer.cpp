@@ -1,9 +1,8 @@
 #include "tools/packer/packer.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
 
 #include "engine/data/digest.hpp"
 #include "engine/data/file.hpp"
@@ -36,16 +35,16 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 }
 
 Json Describe(const IndexEntry& entry, const Group& group) {
-    Json json = {{"Kind", entry.Kind}, {"Name", entry.Name}};
+    Json json = Json::Object{{"Kind", entry.Kind}, {"Name", entry.Name}};
     if (entry.Kind == "sprite") {
         return json;  // the atlas has the rest
     }
-    json["Source"] = entry.Source;
-    json["File"] = entry.File;
+    json.Set("Source", entry.Source);
+    json.Set("File", entry.File);
     if (entry.Kind == "audio") {
-        json["Length"] = entry.Length;
+        json.Set("Length", entry.Length);
     } else if (entry.Kind == "text" && group.Name() == "levels") {
-        json["Address"] = "Levels/" + entry.Name;
+        json.Set("Address", "Levels/" + entry.Name);
     }
     return json;
 }
@@ -68,7 +67,9 @@ public:
     }
 
 private:
-    Group& GroupNamed(const std::string& name) { return _groups.try_emplace(name, name, _cache).first->second; }
+    Group& GroupNamed(const std::string& name) {
+        return _groups.try_emplace(name, name, _cache).first->second;
+    }
 
     SourceFile Read(const fs::path& file) const {
         const std::string name = file.filename();
@@ -96,7 +97,7 @@ private:
     void WriteSettings() {
         if (const fs::path file = _options.Source / "settings.json"; fs::exists(file)) {
             const SourceFile settings = Read(file);
-            engine::ParseJson(settings.Text, settings.Path);
+            Json::Parse(settings.Text, settings.Path);
             Write("settings.json", settings.Text);
         }
     }
@@ -104,7 +105,8 @@ private:
     void WriteIcon() {
         if (const fs::path file = _options.Source / "icon.svg"; fs::exists(file)) {
             const fs::path entry = _cache.Get("icon " + engine::ReadFile(file), [&](const fs::path& folder) {
-                RunProgram({"rsvg-convert", "-w", IconPixels, "-h", IconPixels, "-o", folder / "icon.png", file});
+                RunProgram(
+                    {"rsvg-convert", "-w", IconPixels, "-h", IconPixels, "-o", folder / "icon.png", file});
             });
             Write("icon.png", engine::ReadFile(entry / "icon.png"));
         }
@@ -121,21 +123,22 @@ private:
     }
 
     void WriteGroups() {
-        Json groups = Json::object();
+        Json groups = Json::MakeObject();
         for (const auto& [name, group] : _groups) {
-            Json& assets = groups[name]["Assets"] = Json::array();
+            Json& description = groups.Set(name, Json::MakeObject());
+            Json& assets = description.Set("Assets", Json::MakeArray());
             for (const IndexEntry& entry : group.Entries()) {
-                assets.push_back(Describe(entry, group));
+                assets.Push(Describe(entry, group));
             }
             if (_options.RemoteGroups.contains(name)) {
-                groups[name]["Archive"] = WriteArchive(group);
+                description.Set("Archive", WriteArchive(group));
                 continue;
             }
             for (const auto& [file, bytes] : group.Files()) {
                 Write(fs::path("groups") / name / file, bytes);
             }
         }
-        Write("catalogue.json", Json{{"Groups", std::move(groups)}}.dump());
+        Write("catalogue.json", Json(Json::Object{{"Groups", std::move(groups)}}).Dump());
     }
 
     Json WriteArchive(const Group& group) {
@@ -147,7 +150,7 @@ private:
         const std::string digest = engine::Sha256Hex(archive);
         const std::string file = fmt::format("{}-{}.zip", group.Name(), digest.substr(0, 16));
         Write(fs::path("remote") / file, archive);
-        return {{"File", file}, {"Size", archive.size()}, {"Sha256", digest}};
+        return Json::Object{{"File", file}, {"Size", archive.size()}, {"Sha256", digest}};
     }
 
     void Write(const fs::path& name, const std::string& bytes) {
@@ -155,7 +158,6 @@ private:
         _written.insert(file);
         std::error_code missing;
         if (fs::file_size(file, missing) != bytes.size() || engine::ReadFile(file) != bytes) {
-            fs::create_directories(file.parent_path());
             engine::WriteFile(file, bytes);
         }
     }

@@ -1,11 +1,11 @@
 #include "tools/packer/sheet.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "engine/data/file.hpp"
 #include "tools/packer/parallel.hpp"
@@ -40,7 +40,8 @@ int LineAt(std::string_view text, std::size_t position) {
 }
 
 // The next attribute of that name at or after `from`, which moves on to its value.
-std::optional<std::string_view> NextAttribute(std::string_view text, std::string_view name, std::size_t& from) {
+std::optional<std::string_view> NextAttribute(std::string_view text, std::string_view name,
+                                              std::size_t& from) {
     const std::string key = std::string(name) + "=";
     while ((from = text.find(key, from)) != NotFound) {
         const bool isWholeName = from > 0 && std::string_view(" \t\r\n:").find(text[from - 1]) != NotFound;
@@ -88,7 +89,8 @@ Symbol ReadSymbol(std::string_view tag) {
     symbol.Slice = Numbers<4>(tag, "data-slice");
     if (std::min({symbol.Width, symbol.Height, symbol.Scale}) <= 0 ||
         std::max(symbol.Width, symbol.Height) * symbol.Scale > MaxSpritePixels) {
-        throw std::invalid_argument(fmt::format("{} must be 1 to {} pixels a side", symbol.Id, MaxSpritePixels));
+        throw std::invalid_argument(
+            fmt::format("{} must be 1 to {} pixels a side", symbol.Id, MaxSpritePixels));
     }
     if (const auto& slice = symbol.Slice;
         slice && ((*slice)[0] + (*slice)[2] > symbol.Width || (*slice)[1] + (*slice)[3] > symbol.Height)) {
@@ -105,7 +107,8 @@ void CheckReferences(std::string_view text, const std::string& path) {
     }
     const auto check = [&](std::string_view id, std::size_t at) {
         if (!ids.contains(id)) {
-            throw std::runtime_error(fmt::format("{}:{}: nothing has the id \"{}\"", path, LineAt(text, at), id));
+            throw std::runtime_error(
+                fmt::format("{}:{}: nothing has the id \"{}\"", path, LineAt(text, at), id));
         }
     };
     for (std::size_t at = 0; const auto target = NextAttribute(text, "href", at);) {
@@ -178,10 +181,10 @@ std::string Sheet::Document(std::span<const Symbol> batch) const {
     std::string uses;
     int width = 0, height = 0;
     for (const Symbol& symbol : batch) {
-        uses += fmt::format(R"svg(<use href="#{}" width="{}" height="{}" transform="matrix({} 0 0 {} 0 {})"/>)svg",
-                            symbol.Id, symbol.Width, symbol.Height,
-                            symbol.PixelWidth() / static_cast<double>(symbol.Width),
-                            symbol.PixelHeight() / static_cast<double>(symbol.Height), height);
+        uses += fmt::format(
+            R"svg(<use href="#{}" width="{}" height="{}" transform="matrix({} 0 0 {} 0 {})"/>)svg", symbol.Id,
+            symbol.Width, symbol.Height, symbol.PixelWidth() / static_cast<double>(symbol.Width),
+            symbol.PixelHeight() / static_cast<double>(symbol.Height), height);
         width = std::max(width, symbol.PixelWidth());
         height += symbol.PixelHeight();
     }

@@ -1,12 +1,12 @@
 #include "tools/packer/sound.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "engine/data/file.hpp"
 #include "tools/packer/parallel.hpp"
@@ -35,7 +35,8 @@ struct Wave {
 Wave ReadRaw(const fs::path& file, int channels) {
     const std::string bytes = engine::ReadFile(file);
     Wave wave{channels, std::vector<float>(bytes.size() / sizeof(float))};
-    std::copy_n(bytes.data(), wave.Samples.size() * sizeof(float), reinterpret_cast<char*>(wave.Samples.data()));
+    std::copy_n(bytes.data(), wave.Samples.size() * sizeof(float),
+                reinterpret_cast<char*>(wave.Samples.data()));
     fs::remove(file);
     return wave;
 }
@@ -99,8 +100,10 @@ void Normalize(Wave& wave, double decibels) {
 
 void Encode(const Wave& wave, const fs::path& file) {
     const fs::path raw = file.parent_path() / "mix.f32";
-    engine::WriteFile(raw, {reinterpret_cast<const char*>(wave.Samples.data()), wave.Samples.size() * sizeof(float)});
-    RunProgram({"sox", "-R", "-r", std::to_string(Rate), "-c", std::to_string(wave.Channels), raw, "-C", "4", file});
+    engine::WriteFile(
+        raw, {reinterpret_cast<const char*>(wave.Samples.data()), wave.Samples.size() * sizeof(float)});
+    RunProgram(
+        {"sox", "-R", "-r", std::to_string(Rate), "-c", std::to_string(wave.Channels), raw, "-C", "4", file});
     fs::remove(raw);
 }
 
@@ -112,8 +115,8 @@ Wave PlayTune(const std::string& text, const fs::path& folder) {
         throw std::runtime_error(report);
     }
     RunProgram({"fluidsynth", "-niq", "-g", "0.4", "-r", std::to_string(Rate), "-C", "0", "-o",
-                "synth.dynamic-sample-loading=1", "-T", "raw", "-O", "float", "-F", folder / "tune.f32", SoundFont,
-                folder / "tune.mid"});
+                "synth.dynamic-sample-loading=1", "-T", "raw", "-O", "float", "-F", folder / "tune.f32",
+                SoundFont, folder / "tune.mid"});
     return ReadRaw(folder / "tune.f32", 2);
 }
 
@@ -142,8 +145,8 @@ Wave PlayLayers(const std::string& text, const fs::path& folder) {
             }
             const Wave layer = PlayLayer(line, folder);
             mix.Samples.resize(std::max(mix.Samples.size(), layer.Samples.size()));
-            std::transform(layer.Samples.begin(), layer.Samples.end(), mix.Samples.begin(), mix.Samples.begin(),
-                           std::plus());
+            std::transform(layer.Samples.begin(), layer.Samples.end(), mix.Samples.begin(),
+                           mix.Samples.begin(), std::plus());
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("line {}: {}", number, error.what()));
         }
