@@ -9,6 +9,7 @@ namespace engine {
 
 class Container;
 class FieldReader;
+struct Appearance;
 
 // A behaviour or look on a node. To be named in templates, a class begins with `ENGINE_COMPONENT(Base);`
 // and its source file has `ENGINE_REGISTER(Class, fields…);` (engine/scene/register.hpp). A method
@@ -47,6 +48,7 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    friend class DisplayList;
     friend class Node;
     friend class World;
 
@@ -54,6 +56,9 @@ private:
     virtual void Update() { _idlePhases |= UpdatePhase; }
     virtual void Animate() { _idlePhases |= AnimatePhase; }  // after the tweens: skeletons and particles
     virtual void LateUpdate() { _idlePhases |= LateUpdatePhase; }
+
+    // Changes how the node and all below it are drawn and hit.
+    virtual void Describe(Appearance&) const {}
 
     enum Phase : unsigned { UpdatePhase = 1, AnimatePhase = 2, LateUpdatePhase = 4 };
 

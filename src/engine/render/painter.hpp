@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/asset.hpp"
+#include "engine/core/geometry.hpp"
+
+namespace engine {
+
+class DrawList;
+class Renderer;
+struct Appearance;
+struct Glyph;
+struct Sprite;
+
+struct Vertex {
+    Vec2 Position{0};
+    Vec2 Uv{0};
+    engine::Color Color;
+};
+
+// What one renderer draws with, in the space of its node.
+class Painter {
+public:
+    Painter(DrawList& list, const Renderer& renderer, const Appearance& appearance,
+            const Affine& worldToWindow);
+
+    // The node's rectangle.
+    const Rect& Area() const { return _area; }
+    // Window pixels to one unit of the node's space.
+    float PixelsPerUnit() const;
+
+    // At its own size, with its origin at the origin of `placement`.
+    void DrawSprite(const Sprite& sprite, const Affine& placement = {}, Color color = {});
+    // Without a sprite, in plain colour. Texture coordinates are those of the sprite's page.
+    void DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices);
+    // The corners of a convex polygon, in order.
+    void DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners);
+    void DrawRect(const Rect& rect, Color color = {});
+    // In `color` alone: of the renderer's colour only the alpha counts.
+    void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color color);
+    // Covers the view with the renderer's colour, but for the holes.
+    void DimView();
+
+private:
+    DrawList& _list;
+    const Renderer& _renderer;
+    const Appearance& _appearance;
+    Rect _area;
+    Affine _toWindow;
+    Color _tint;
+};
+
+}  // namespace engine
