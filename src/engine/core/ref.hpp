@@ -2,14 +2,15 @@
 
 #include <concepts>
 #include <cstddef>
-#include <source_location>
+#include <string_view>
 
 #include "engine/core/scope.hpp"
+#include "engine/core/type_id.hpp"
 
 namespace engine {
 
 namespace detail {
-[[noreturn]] void ThrowDeadRef(bool wasSet, std::source_location place = std::source_location::current());
+[[noreturn]] void ThrowDeadRef(bool wasSet, std::string_view type);
 }
 
 // A weak reference to a node, a component or anything else derived from `Scope`: false once the object is
@@ -37,7 +38,7 @@ public:
     T* operator->() const {
         T* object = Get();
         if (!object) {
-            detail::ThrowDeadRef(_state != nullptr);
+            detail::ThrowDeadRef(_state != nullptr, TypeName<T>());
         }
         return object;
     }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
 
     Clock& GetClock() const { return _clock; }
     std::uint64_t Seed() const { return _seed; }
+    std::thread::id MainThread() const { return _mainThread; }
 
     void BeginFrame(double seconds);
     void* Slot(TypeId type, std::shared_ptr<void> (*make)());
@@ -38,6 +40,7 @@ private:
 
     Clock& _clock;
     std::uint64_t _seed;
+    std::thread::id _mainThread = std::this_thread::get_id();
     std::int64_t _frame = 0;
     double _delta = 0;
     double _unscaledDelta = 0;

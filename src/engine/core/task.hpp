@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -51,6 +52,7 @@ private:
     bool _errorObserved = false;
     bool _running = false;
     bool _stopRequested = false;
+    std::uint64_t _id = 0;
     std::coroutine_handle<> _frame;
     std::shared_ptr<TaskState> _awaited;
     std::vector<std::weak_ptr<TaskState>> _waiters;
