@@ -9,6 +9,7 @@
 #include "engine/data/json.hpp"
 #include "engine/data/zip.hpp"
 #include "tools/packer/group.hpp"
+#include "tools/packer/languages.hpp"
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -56,6 +57,7 @@ public:
 
     std::vector<std::string> Run() {
         ReadGroups();
+        _problems.Try([this] { AddLanguages(); });
         _problems.Try([this] { AddFonts(); });
         _problems.Try([this] { WriteSettings(); });
         _problems.Try([this] { WriteIcon(); });
@@ -84,6 +86,22 @@ private:
                     _problems.Try([&] { GroupNamed(folder.path().filename()).AddSource(Read(file)); });
                 }
             }
+        }
+    }
+
+    void AddLanguages() {
+        const fs::path folder = _options.Source / "languages";
+        if (!fs::is_directory(folder)) {
+            return;
+        }
+        LanguageTables tables(Read(folder / "languages.json"));
+        for (const fs::path& file : FilesUnder(folder)) {
+            if (file.string().ends_with(".terms.json")) {
+                _problems.Try([&] { tables.AddTerms(Read(file), _problems); });
+            }
+        }
+        for (const auto& [code, bytes] : tables.Files()) {
+            GroupNamed("languages").AddAsset({"text", code, "content/languages", code + ".bytes"}, bytes);
         }
     }
 
