@@ -26,13 +26,14 @@ struct Tweens : testing::Test, moraine::test::TestWorld {
 };
 
 TEST_F(Tweens, ASequenceAppendsJoinsInsertsAndNests) {
-    const Sequence sequence = Sequence(Owner)
-                                  .AppendCallback(Note("start"))
-                                  .Append(Linear(X, 10, 1))
-                                  .AppendInterval(0.5f)
-                                  .Append(Sequence(Owner).Append(Linear(X, 30, 1)).AppendCallback(Note("nested")))
-                                  .Join(Linear(Y, 4, 2))
-                                  .InsertCallback(1.25f, Note("inserted"));
+    const Sequence sequence =
+        Sequence(Owner)
+            .AppendCallback(Note("start"))
+            .Append(Linear(X, 10, 1))
+            .AppendInterval(0.5f)
+            .Append(Sequence(Owner).Append(Linear(X, 30, 1)).AppendCallback(Note("nested")))
+            .Join(Linear(Y, 4, 2))
+            .InsertCallback(1.25f, Note("inserted"));
     sequence.OnComplete(Note("complete")).OnKill(Note("kill"));
     EXPECT_FLOAT_EQ(sequence.Duration(), 3.5f);
     EXPECT_THAT(Steps, IsEmpty());

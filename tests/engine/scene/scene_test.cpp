@@ -88,7 +88,8 @@ TEST_F(Scenes, AllThatAComponentOwnsEndsWithIt) {
     Event<> event;
     event.Subscribe(*probe, [this] { Steps.push_back("event"); });
     probe->NoteAfter(0.1f);
-    const Tween tween = tween::Scale(probe->GetNode(), 2, 0.1f).OnComplete([this] { Steps.push_back("tween"); });
+    const Tween tween =
+        tween::Scale(probe->GetNode(), 2, 0.1f).OnComplete([this] { Steps.push_back("tween"); });
 
     probe->GetNode().Destroy();
     EXPECT_TRUE(probe);
@@ -113,7 +114,8 @@ TEST_F(Scenes, AFailingHookIsLoggedAndTheFrameGoesOn) {
 TEST_F(Scenes, EmbeddedTemplatesKeepTheirOwnReferencesAndTakeOverrides) {
     Define("Card", R"({"Size": [10, 20], "Components": {"Probe": {"Number": 1, "Other": "Icon"}},
                        "Children": [{"Name": "Icon"}]})");
-    Probe& hand = MakeProbe(R"({"Size": [100, 100], "Components": {"Probe": {"Other": "Right/Icon"}}, "Children": [
+    Probe& hand =
+        MakeProbe(R"({"Size": [100, 100], "Components": {"Probe": {"Other": "Right/Icon"}}, "Children": [
         {"Name": "Left", "Template": "Card", "Anchor": [0, 1], "Position": [5, -5]},
         {"Name": "Right", "Template": "Card", "Stretch": [10, 0, 30, 0], "Components": {"Probe": {"Number": 2}},
          "Overrides": {"Icon": {"Scale": 3}}}]})");
