@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/runtime.hpp"
+
+namespace moraine {
+
+// Whether a tutorial is running, for those who need to know nothing else of it. `TutorialController` sets it.
+struct TutorialActivity {
+    static TutorialActivity& Current() { return engine::PerGame<TutorialActivity>(); }
+
+    bool IsTutorialActive = false;
+};
+
+}  // namespace moraine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.hpp"
+#include "engine/core/task.hpp"
+
+namespace engine {
+class Node;
+}
+
+namespace moraine {
+
+// A window or panel, or a component on one, that has something to highlight.
+class ITutorialWindowTarget {
+public:
+    virtual ~ITutorialWindowTarget() = default;
+    // Null when it has no element of that name.
+    virtual engine::Node* GetTutorialElement(std::string_view elementName) = 0;
+};
+
+struct TutorialPosition {
+    engine::Vec2 Position{0};  // in the world
+    float Scale = 1;
+};
+
+// A scene controller that has places to highlight.
+class ITutorialSceneTarget {
+public:
+    virtual ~ITutorialSceneTarget() = default;
+    virtual std::optional<TutorialPosition> GetTutorialPos(std::string_view elementName) = 0;
+};
+
+// A window, panel or scene controller that runs a step's custom action.
+class ITutorialActionController {
+public:
+    virtual ~ITutorialActionController() = default;
+    virtual engine::Task<> CustomTutorialAction(std::string param) = 0;
+};
+
+// A role in the container: a service that answers custom start conditions. They name it by its class.
+class ITutorialCustomConditionChecker {
+public:
+    virtual ~ITutorialCustomConditionChecker() = default;
+    virtual std::string_view ClassName() const = 0;
+    virtual bool IsTutorialStartConditionTrue(std::string_view param) = 0;
+};
+
+}  // namespace moraine
