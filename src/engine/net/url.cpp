@@ -62,13 +62,17 @@ std::string JoinUrl(std::string_view host, std::string_view path) {
     return host.empty() ? std::string() : std::string(host).append(path);
 }
 
+std::string HostOf(const std::string& url) {
+    return Parse(url).Host;
+}
+
 bool IsWebUrl(const std::string& url) {
     const UrlParts parts = Parse(url);
     return parts.Scheme == "https" || parts.Scheme == "http";
 }
 
 bool IsLoopbackUrl(const std::string& url) {
-    return IsLoopback(Parse(url).Host);
+    return IsLoopback(HostOf(url));
 }
 
 bool IsTrustedUrl(const std::string& url) {

@@ -13,6 +13,9 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 // never contacted.
 std::string JoinUrl(std::string_view host, std::string_view path);
 
+// Empty for a malformed address.
+std::string HostOf(const std::string& url);
+
 // A well-formed http or https address.
 bool IsWebUrl(const std::string& url);
 

@@ -26,9 +26,10 @@ public:
     HttpTimeoutError() : HttpCancelledError("Запрос превысил заданное время ожидания.") {}
 };
 
-// Cancels a request, by hand or when it has run for the time limit.
+// Ends a request: by hand, when it has run for the time limit, or when its reply grows too large.
 struct RequestToken {
     std::chrono::milliseconds TimeLimit = std::chrono::milliseconds::max();
+    std::size_t MaxBytes = std::size_t{1} << 20;
     engine::AbortSignal Signal = {};
 };
 

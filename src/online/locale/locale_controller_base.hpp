@@ -90,9 +90,8 @@ protected:
 
 private:
     std::string ReadResource(std::string_view name) const;
-    bool LoadStoredOrBuiltIn(const std::string& languageCode, const std::optional<std::string>& stored);
-    // Throws when a reply of plausible length is no language file.
-    bool AcceptDownload(const std::string& languageCode, const std::optional<std::string>& reply) const;
+    bool TryAddLanguage(const std::string& languageCode, const std::optional<std::string>& bytes);
+    const std::string* FindText(std::string_view term) const;
 
     engine::Catalogue& _catalogue;
 };
