@@ -56,7 +56,10 @@ UniResponse ClassicHttpClient::StringPost(const std::string& uri, const std::str
 }
 
 engine::HttpRequest ClassicHttpClient::MakeGet(const std::string& uri, const RequestToken& token) const {
-    return {.Url = uri, .CaFile = _caFile, .Timeout = std::min(_timeout, token.TimeLimit), .MaxBytes = token.MaxBytes};
+    return {.Url = uri,
+            .CaFile = _caFile,
+            .Timeout = std::min(_timeout, token.TimeLimit),
+            .MaxBytes = token.MaxBytes};
 }
 
 engine::HttpRequest ClassicHttpClient::MakePost(const std::string& uri, std::string body,

@@ -19,9 +19,11 @@ class StatisticLoadingController;
 // from the game server. Whoever changes the language refreshes the visible texts.
 class LocaleController final : public LocaleControllerBase {
 public:
-    LocaleController(moraine::LocaleRequestController& localeRequestController, IServerController& serverController,
-                     IUserController& userController, StatisticLoadingController& statisticLoadingController,
-                     ILogger<LocaleController>& logger, engine::Platform& platform, engine::Catalogue& catalogue);
+    LocaleController(moraine::LocaleRequestController& localeRequestController,
+                     IServerController& serverController, IUserController& userController,
+                     StatisticLoadingController& statisticLoadingController,
+                     ILogger<LocaleController>& logger, engine::Platform& platform,
+                     engine::Catalogue& catalogue);
 
     // That of the user's language, or of CurrentLanguage before a user has loaded; 0 when it is not loaded.
     int LanguageIndex() const override;
@@ -52,7 +54,9 @@ public:
     void ResetVersion();
 
 private:
-    moraine::LocaleRequestController& LocaleRequestController() const override { return _localeRequestController; }
+    moraine::LocaleRequestController& LocaleRequestController() const override {
+        return _localeRequestController;
+    }
     void LocaleLogInfo(const std::string&) const override {}
     void LocaleLogWarning(const std::string&) const override {}
     void LocaleLogError(const std::string&) const override {}

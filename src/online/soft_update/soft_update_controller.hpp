@@ -21,7 +21,8 @@ struct SoftUpdateJsonWrapper;
 // Fetches the soft update of this application version from the static host, and serves its files.
 class SoftUpdateController final : public ISoftUpdateController, public engine::Scope {
 public:
-    SoftUpdateController(ILogger<SoftUpdateController>& logger, const Settings& settings, engine::Platform& platform);
+    SoftUpdateController(ILogger<SoftUpdateController>& logger, const Settings& settings,
+                         engine::Platform& platform);
 
     // The installed version, 0 for none. Any thread.
     static int GetSoftUpdateVersion(const engine::Preferences& preferences);
