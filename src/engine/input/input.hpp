@@ -59,7 +59,7 @@ public:
     void Feed(InputEvent event) { _pending.push_back(std::move(event)); }
 
     bool TouchSupported = false;
-    bool WantsText = false;  // a field is being edited
+    bool WantsText = false;  // set in every frame in which a field is being edited
 
 private:
     struct Switches {

@@ -19,6 +19,8 @@ class InputModule : public Component {
 public:
     // The enabled one; null if there is none.
     static InputModule* Current();
+    // The node that a press on `hit` would go to; null if there is none.
+    static Node* PressReceiver(Node* hit);
 
     // The gate: what the pointer may do over `hit`. Empty space is always open.
     virtual PointerAccess AccessTo(const Node& /*hit*/, bool /*isTouch*/) const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
-#include "engine/assets/asset.hpp"
 #include "engine/core/geometry.hpp"
 
 namespace engine {
@@ -11,12 +11,20 @@ class DrawList;
 class Renderer;
 struct Appearance;
 struct Glyph;
+struct Paint;
 struct Sprite;
 
 struct Vertex {
     Vec2 Position{0};
     Vec2 Uv{0};
     engine::Color Color;
+};
+
+// An upright rectangle and the texture coordinates of its bottom left and top right corners.
+struct Patch {
+    Rect Area;
+    Vec2 UvMin{0};
+    Vec2 UvMax{0};
 };
 
 // What one renderer draws with, in the space of its node.
@@ -36,19 +44,21 @@ public:
     void DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices);
     // The corners of a convex polygon, in order.
     void DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners);
-    void DrawRect(const Rect& rect, Color color = {});
+    void DrawPatch(const Sprite* sprite, const Patch& patch);
     // In `color` alone: of the renderer's colour only the alpha counts.
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color color);
     // Covers the view with the renderer's colour, but for the holes.
     void DimView();
 
 private:
+    Paint PaintFor(const Sprite* sprite) const;
+
     DrawList& _list;
     const Renderer& _renderer;
-    const Appearance& _appearance;
     Rect _area;
     Affine _toWindow;
     Color _tint;
+    std::optional<Rect> _clip;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class Canvas : public LayoutElement {
     ENGINE_COMPONENT(LayoutElement);
 
 public:
-    bool IsRoot() const;
+    bool IsRoot() const { return _isRoot; }
     bool Arrange() override;
 
     bool OverrideSorting = false;
@@ -24,6 +24,8 @@ protected:
 
 private:
     void Describe(Appearance& appearance) const override;
+
+    bool _isRoot = false;  // as of when it was enabled
 };
 
 // Anchors its node, a child of a root canvas, to the screen's safe area.

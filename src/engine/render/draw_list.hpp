@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/geometry.hpp"
+
+namespace engine {
+
+struct Sprite;
+
+struct WindowVertex {
+    Vec2 Position;
+    std::uint8_t Rgba[4];
+    Vec2 Uv;
+};
+
+// All that triangles must share to be drawn in one call.
+struct Paint {
+    enum class Source { Plain, Page, GreySprite, Glyphs };
+    enum class Mode { Alpha, Opaque, Additive, Hole, Dim };
+
+    bool Matches(const Paint& other) const;
+
+    Source From = Source::Plain;
+    const Sprite* Picture = nullptr;  // of a page: any sprite on it
+    Mode Blend = Mode::Alpha;
+    std::optional<Rect> Clip;  // in window points
+};
+
+struct Batch {
+    engine::Paint Paint;
+    std::vector<WindowVertex> Vertices;
+    std::vector<int> Indices;
+    std::vector<Rect> Covered;
+};
+
+// One frame's triangles in window points, in as few batches as their overlaps allow: triangles join an
+// earlier batch with their paint if nothing drawn since lies under them.
+class DrawList {
+public:
+    // Keeps the memory. Triangles outside the view will be dropped.
+    void Reset(const Rect& view);
+    void Add(Paint paint, std::span<const WindowVertex> vertices, std::span<const int> indices);
+
+    const Rect& View() const { return _view; }
+    std::span<const Batch> Batches() const { return {_batches.data(), _used}; }
+    std::span<const Batch> Holes() const { return _holes; }
+
+private:
+    Batch& BatchFor(const Paint& paint, const Rect& bounds);
+
+    Rect _view;
+    std::vector<Batch> _batches;
+    std::size_t _used = 0;
+    std::vector<Batch> _holes;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/asset.hpp"
+#include "engine/core/geometry.hpp"
+
+struct _TTF_Font;
+
+namespace engine {
+
+// How much of each pixel a glyph covers, top row first.
+struct Coverage {
+    int Width = 0;
+    int Height = 0;
+    Vec2 TopLeft{0};  // from the pen, y up
+    std::vector<std::uint8_t> Alpha;
+};
+
+// An open font.
+class FontFace {
+public:
+    // The game's one face of that font, or of the default font.
+    static FontFace& Of(const AssetPtr<FontAsset>& font);
+
+    explicit FontFace(const std::filesystem::path& file);
+
+    bool HasGlyph(char32_t character) const;
+    // In font sizes.
+    float Advance(char32_t character);
+    Coverage Rasterise(char32_t character, int pixelSize);
+
+private:
+    struct Closer {
+        void operator()(_TTF_Font* font) const;
+    };
+
+    void SetPixelSize(int pixelSize);
+
+    std::unique_ptr<_TTF_Font, Closer> _font;
+    int _pixelSize;
+    std::unordered_map<char32_t, float> _advances;
+};
+
+}  // namespace engine

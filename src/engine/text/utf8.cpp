@@ -1,0 +1,36 @@
+#include "engine/text/utf8.hpp"
+
+#include <bit>
+
+namespace engine {
+
+std::u32string DecodeUtf8(std::string_view text) {
+    constexpr char32_t Replacement = 0xFFFD;
+    std::u32string decoded;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int length = std::countl_one(lead);
+        char32_t character = lead & (0x7F >> length);
+        int read = 1;
+        for (; read < length && at < text.size() && (text[at] & 0xC0) == 0x80; ++read) {
+            character = character << 6 | (text[at++] & 0x3F);
+        }
+        const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length);
+        decoded += whole && character <= 0x10FFFF ? character : Replacement;
+    }
+    return decoded;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string encoded;
+    for (const char32_t character : text) {
+        const int tail = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+        encoded += static_cast<char>(tail == 0 ? character : 0xFF80 >> tail | character >> 6 * tail);
+        for (int byte = tail - 1; byte >= 0; --byte) {
+            encoded += static_cast<char>(0x80 | (character >> 6 * byte & 0x3F));
+        }
+    }
+    return encoded;
+}
+
+}  // namespace engine
