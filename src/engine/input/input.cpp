@@ -51,7 +51,8 @@ void Input::Apply(const InputEvent& event) {
         case PointerMove:
             _position = event.Position;
             if (_touch) {
-                _touch = {_position, _touch->Phase == TouchPhase::Stationary ? TouchPhase::Moved : _touch->Phase};
+                _touch = {_position,
+                          _touch->Phase == TouchPhase::Stationary ? TouchPhase::Moved : _touch->Phase};
             }
             break;
         case PointerDown:

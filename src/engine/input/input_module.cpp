@@ -42,7 +42,8 @@ Node* ReceiverOf(Node* node) {
 }
 
 template <class Handler>
-void Send(const Ref<Node>& node, void (Handler::*method)(const PointerEventData&), const PointerEventData& pointer) {
+void Send(const Ref<Node>& node, void (Handler::*method)(const PointerEventData&),
+          const PointerEventData& pointer) {
     if (!node) {
         return;
     }
@@ -166,7 +167,8 @@ void InputModule::Release() {
     const bool isClick = _pressed && _pointer.Hit && _pointer.Hit->IsWithin(*_pressed);
     Send(_pressed, &IPointerUpHandler::OnPointerUp, _pointer);
     if (isClick) {
-        Send(ReceiverOf<IPointerClickHandler>(_pressed.Get()), &IPointerClickHandler::OnPointerClick, _pointer);
+        Send(ReceiverOf<IPointerClickHandler>(_pressed.Get()), &IPointerClickHandler::OnPointerClick,
+             _pointer);
     }
     EndPress();
 }

@@ -21,7 +21,8 @@ std::vector<Vertex> RoundedOutline(Vec2 halfSize, float radius, float alpha) {
     std::vector<Vertex> outline;
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= StepsPerCorner; ++step) {
-            const float angle = (corner + static_cast<float>(step) / StepsPerCorner) * std::numbers::pi_v<float> / 2;
+            const float angle =
+                (corner + static_cast<float>(step) / StepsPerCorner) * std::numbers::pi_v<float> / 2;
             const Vec2 point = Corners[corner] * halfSize + Vec2(std::cos(angle), std::sin(angle)) * radius;
             outline.push_back({point, {}, Color().WithAlpha(alpha)});
         }

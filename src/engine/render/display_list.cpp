@@ -21,7 +21,8 @@ Node* DisplayList::HitTest(Vec2 screenPoint) const {
     const Vec2 point = _camera.ScreenToWorld(screenPoint);
     for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
         const Appearance& look = item->Look;
-        if ((!look.Clip || look.Clip->Contains(point)) && look.Area.Contains(look.ToWorld.Inverse() * point)) {
+        if ((!look.Clip || look.Clip->Contains(point)) &&
+            look.Area.Contains(look.ToWorld.Inverse() * point)) {
             return item->Owner;
         }
     }

@@ -74,7 +74,8 @@ void DrawList::Add(Paint paint, std::span<const WindowVertex> vertices, std::spa
         paint.Blend = Paint::Mode::Opaque;
     }
 
-    Batch& batch = paint.Blend == Paint::Mode::Hole ? _holes.emplace_back(Batch{paint}) : BatchFor(paint, bounds);
+    Batch& batch =
+        paint.Blend == Paint::Mode::Hole ? _holes.emplace_back(Batch{paint}) : BatchFor(paint, bounds);
     const int first = static_cast<int>(batch.Vertices.size());
     batch.Vertices.insert(batch.Vertices.end(), vertices.begin(), vertices.end());
     for (const int index : indices) {

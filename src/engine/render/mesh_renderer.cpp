@@ -23,7 +23,8 @@ void Mesh::Append(const Mesh& other, const Affine& placement) {
 }
 
 void MeshRenderer::Draw(Painter& painter) const {
-    if (std::ranges::any_of(Mesh.Triangles, [this](int i) { return i < 0 || i >= std::ssize(Mesh.Vertices); })) {
+    if (std::ranges::any_of(Mesh.Triangles,
+                            [this](int i) { return i < 0 || i >= std::ssize(Mesh.Vertices); })) {
         throw std::out_of_range("A triangle of " + GetNode().Path() + " names a vertex that the mesh lacks");
     }
     std::vector<Vertex> vertices;

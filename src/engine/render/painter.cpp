@@ -25,8 +25,8 @@ WindowVertex MakeVertex(Vec2 position, Vec2 uv, const Color& color) {
     return {position, {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)}, uv};
 }
 
-void AddQuad(DrawList& list, const Paint& paint, const Affine& toWindow, const Rect& rect, Vec2 uvMin, Vec2 uvMax,
-             const Color& color) {
+void AddQuad(DrawList& list, const Paint& paint, const Affine& toWindow, const Rect& rect, Vec2 uvMin,
+             Vec2 uvMax, const Color& color) {
     const Vec2 max = rect.Max();
     const std::array corners = {MakeVertex(toWindow * rect.Min, uvMin, color),
                                 MakeVertex(toWindow * Vec2(max.x, rect.Min.y), {uvMax.x, uvMin.y}, color),
@@ -43,7 +43,8 @@ Paint::Mode ModeOf(BlendMode blend) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list, const Renderer& renderer, const Appearance& appearance, const Affine& worldToWindow)
+Painter::Painter(DrawList& list, const Renderer& renderer, const Appearance& appearance,
+                 const Affine& worldToWindow)
     : _list(list),
       _renderer(renderer),
       _area(appearance.Area),
@@ -71,7 +72,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Color co
     }
 }
 
-void Painter::DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) {
+void Painter::DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
     std::vector<WindowVertex> placed;
     placed.reserve(vertices.size());
     for (const Vertex& vertex : vertices) {
@@ -95,12 +97,13 @@ void Painter::DrawPatch(const Sprite* sprite, const Patch& patch) {
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color color) {
     Paint paint = PaintFor(nullptr);
     paint.From = Paint::Source::Glyphs;
-    AddQuad(_list, paint, _toWindow, {pen + glyph.Box.Min * size, glyph.Box.Size * size}, glyph.UvMin, glyph.UvMax,
-            color.WithAlpha(color.A * _tint.A));
+    AddQuad(_list, paint, _toWindow, {pen + glyph.Box.Min * size, glyph.Box.Size * size}, glyph.UvMin,
+            glyph.UvMax, color.WithAlpha(color.A * _tint.A));
 }
 
 void Painter::DimView() {
-    AddQuad(_list, {.Blend = Paint::Mode::Dim}, {}, _list.View(), {}, {}, Lerp({}, _tint, _tint.A).WithAlpha(1));
+    AddQuad(_list, {.Blend = Paint::Mode::Dim}, {}, _list.View(), {}, {},
+            Lerp({}, _tint, _tint.A).WithAlpha(1));
 }
 
 }  // namespace engine

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-ENGINE_REGISTER(ParticleSystem, Sprite, Duration, Loop, PlayOnEnable, Burst, Rate, Area, LifeRange, SpeedRange,
-                SizeRange, SpinRange, Direction, Spread, Gravity, Drag, EndScale, FadeIn, FadeOut, Colors);
+ENGINE_REGISTER(ParticleSystem, Sprite, Duration, Loop, PlayOnEnable, Burst, Rate, Area, LifeRange,
+                SpeedRange, SizeRange, SpinRange, Direction, Spread, Gravity, Drag, EndScale, FadeIn, FadeOut,
+                Colors);
 
 void ParticleSystem::Play() {
     _emitting = true;
@@ -83,8 +84,9 @@ void ParticleSystem::Draw(Painter& painter) const {
         const float age = particle.Age / particle.Life;
         const float scale = particle.Size / Sprite->Size.x * std::lerp(1.f, EndScale, age);
         const Affine centring{.Origin = Sprite->Origin - Sprite->Size / 2.f};
-        painter.DrawSprite(*Sprite, Affine::From(particle.Position, particle.Rotation, Vec2(scale)) * centring,
-                           particle.Tint.WithAlpha(particle.Tint.A * ramp(age, FadeIn) * ramp(1 - age, FadeOut)));
+        painter.DrawSprite(
+            *Sprite, Affine::From(particle.Position, particle.Rotation, Vec2(scale)) * centring,
+            particle.Tint.WithAlpha(particle.Tint.A * ramp(age, FadeIn) * ramp(1 - age, FadeOut)));
     }
 }
 

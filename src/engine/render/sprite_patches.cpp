@@ -28,7 +28,8 @@ void AddTrimmed(std::vector<Strip>& strips, const Sprite& sprite, int axis, cons
         return;
     }
     const float scale = (strip.Max - strip.Min) / (strip.SourceMax - strip.SourceMin);
-    strips.push_back({from, to, strip.Min + (from - strip.SourceMin) * scale, strip.Min + (to - strip.SourceMin) * scale});
+    strips.push_back(
+        {from, to, strip.Min + (from - strip.SourceMin) * scale, strip.Min + (to - strip.SourceMin) * scale});
 }
 
 std::vector<Strip> Tiles(const Sprite& sprite, const Rect& area, int axis) {
@@ -36,7 +37,8 @@ std::vector<Strip> Tiles(const Sprite& sprite, const Rect& area, int axis) {
     const float size = sprite.Size[axis];
     for (float start = 0; size > 0 && start < area.Size[axis]; start += size) {
         const float length = std::min(size, area.Size[axis] - start);
-        AddTrimmed(strips, sprite, axis, {0, length, area.Min[axis] + start, area.Min[axis] + (start + length)});
+        AddTrimmed(strips, sprite, axis,
+                   {0, length, area.Min[axis] + start, area.Min[axis] + (start + length)});
     }
     return strips;
 }

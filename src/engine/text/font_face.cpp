@@ -101,7 +101,8 @@ Coverage FontFace::Rasterise(char32_t character, int pixelSize) {
     int minX = 0, maxY = 0;
     TTF_GlyphMetrics32(_font.get(), character, &minX, nullptr, nullptr, &maxY, nullptr);
     const SDL_Rect ink = InkedArea(*surface);
-    Coverage coverage{ink.w, ink.h, {ink.x + std::min(minX, 0), std::max(TTF_FontAscent(_font.get()), maxY) - ink.y}};
+    Coverage coverage{
+        ink.w, ink.h, {ink.x + std::min(minX, 0), std::max(TTF_FontAscent(_font.get()), maxY) - ink.y}};
     coverage.Alpha.reserve(ink.w * ink.h);
     for (int y = ink.y; y < ink.y + ink.h; ++y) {
         for (int x = ink.x; x < ink.x + ink.w; ++x) {

@@ -14,10 +14,12 @@ constexpr int LargestPage = 2048;
 constexpr int OutlineStepsPerPixel = 2;
 
 Coverage WithMargin(const Coverage& source, int margin) {
-    Coverage result{source.Width + 2 * margin, source.Height + 2 * margin, source.TopLeft + Vec2(-margin, margin)};
+    Coverage result{source.Width + 2 * margin, source.Height + 2 * margin,
+                    source.TopLeft + Vec2(-margin, margin)};
     result.Alpha.resize(result.Width * result.Height);
     for (int y = 0; y < source.Height; ++y) {
-        std::copy_n(&source.Alpha[y * source.Width], source.Width, &result.Alpha[(y + margin) * result.Width + margin]);
+        std::copy_n(&source.Alpha[y * source.Width], source.Width,
+                    &result.Alpha[(y + margin) * result.Width + margin]);
     }
     return result;
 }
@@ -111,7 +113,8 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
         }
     }
     const int top = _shelves.empty() ? 0 : _shelves.back().Y + _shelves.back().Height;
-    return top + height <= _pageSize && width <= _pageSize ? &_shelves.emplace_back(Shelf{top, height, 0}) : nullptr;
+    return top + height <= _pageSize && width <= _pageSize ? &_shelves.emplace_back(Shelf{top, height, 0})
+                                                           : nullptr;
 }
 
 }  // namespace engine

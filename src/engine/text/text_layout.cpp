@@ -31,7 +31,8 @@ bool IsLetter(char32_t character) {
 }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
-    if (IsSpace(after) || NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos) {
+    if (IsSpace(after) || NeverFirst.find(after) != NeverFirst.npos ||
+        NeverLast.find(before) != NeverLast.npos) {
         return false;
     }
     return IsSpace(before) || (before == U'-' && IsLetter(after)) || IsJapanese(before) || IsJapanese(after);
@@ -65,7 +66,9 @@ TextLayout::Line Measure(std::u32string_view characters, FontFace& face) {
 }
 
 TextLayout LayOutAt(std::u32string_view text, const TextFormat& format, float fontSize) {
-    const auto limitOf = [](float size) { return size > 0 ? size + Tolerance : std::numeric_limits<float>::infinity(); };
+    const auto limitOf = [](float size) {
+        return size > 0 ? size + Tolerance : std::numeric_limits<float>::infinity();
+    };
     const Vec2 limit(limitOf(format.Limit.x), limitOf(format.Limit.y));
     const float wrapWidth = format.Wrap ? limit.x / fontSize : limitOf(0);
 

@@ -36,8 +36,8 @@ struct TextLayout {
     bool Fits = true;  // within the limit, and with no word cut in two
 };
 
-// Lines break after spaces and hyphens, and between Japanese characters other than those that may not begin or
-// end a line.
+// Lines break after spaces and hyphens, and between Japanese characters other than those that may not begin
+// or end a line.
 TextLayout LayOutText(std::string_view text, const TextFormat& format);
 
 }  // namespace engine

@@ -31,7 +31,8 @@ void Button::LateUpdate() {
 void Button::Describe(Appearance& appearance) const {
     if (IsPressed() && appearance.ForDrawing) {
         const Vec2 centre = appearance.Area.Centre();
-        appearance.ToWorld = appearance.ToWorld * Affine::From(centre * (1 - PressedScale), 0, Vec2(PressedScale));
+        appearance.ToWorld =
+            appearance.ToWorld * Affine::From(centre * (1 - PressedScale), 0, Vec2(PressedScale));
     }
 }
 

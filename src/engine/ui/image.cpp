@@ -43,7 +43,8 @@ Polygon Cut(const Polygon& polygon, const HalfPlane& side) {
         }
         if (fromDepth * toDepth < 0) {
             const float crossing = fromDepth / (fromDepth - toDepth);
-            kept.push_back({glm::mix(from.Position, to.Position, crossing), glm::mix(from.Uv, to.Uv, crossing)});
+            kept.push_back(
+                {glm::mix(from.Position, to.Position, crossing), glm::mix(from.Uv, to.Uv, crossing)});
         }
     }
     return kept;
@@ -55,7 +56,8 @@ std::vector<Region> FilledRegions(const Image& image, const Rect& area) {
     if (image.FillMethod != FillMethod::Radial) {
         const Vec2 axis = image.FillMethod == FillMethod::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
         const bool reversed = image.FillOrigin != 0;
-        return {{{area.Min + area.Size * (reversed ? 1 - image.FillAmount : image.FillAmount), reversed ? axis : -axis}}};
+        return {{{area.Min + area.Size * (reversed ? 1 - image.FillAmount : image.FillAmount),
+                  reversed ? axis : -axis}}};
     }
     const float sweep = image.FillAmount * 360;
     const float start = image.FillOrigin * 90.f - 90 - (image.FillClockwise ? sweep : 0);
@@ -84,7 +86,8 @@ void Image::Draw(Painter& painter) const {
     if (area.Size.x <= 0 || area.Size.y <= 0) {
         return;
     }
-    const std::vector<Patch> patches = sprite ? SpritePatches(*sprite, area, Tiled) : std::vector{Patch{area}};
+    const std::vector<Patch> patches =
+        sprite ? SpritePatches(*sprite, area, Tiled) : std::vector{Patch{area}};
     if (FillMethod == engine::FillMethod::None || FillAmount >= 1) {
         for (const Patch& patch : patches) {
             painter.DrawPatch(sprite, patch);
@@ -92,7 +95,8 @@ void Image::Draw(Painter& painter) const {
     } else if (FillAmount > 0) {
         for (const Region& region : FilledRegions(*this, area)) {
             for (const Patch& patch : patches) {
-                painter.DrawPolygon(sprite, std::accumulate(region.begin(), region.end(), CornersOf(patch), Cut));
+                painter.DrawPolygon(sprite,
+                                    std::accumulate(region.begin(), region.end(), CornersOf(patch), Cut));
             }
         }
     }

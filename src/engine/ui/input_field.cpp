@@ -49,7 +49,9 @@ void InputField::Update() {
 
 void InputField::Edit() {
     for (const InputEvent& event : Input::Current().Events()) {
-        const auto pressed = [&event](KeyCode key) { return event.Type == InputEvent::Kind::KeyDown && event.Key == key; };
+        const auto pressed = [&event](KeyCode key) {
+            return event.Type == InputEvent::Kind::KeyDown && event.Key == key;
+        };
         if (event.Type == InputEvent::Kind::Text) {
             SetValue(_value + event.Text);
         } else if (pressed(KeyCode::Backspace) && !_value.empty()) {

@@ -57,7 +57,8 @@ bool LayoutGroup::NoteChildren() {
             continue;
         }
         const Vec2 size = child->LocalRect(area).Size;
-        if (count == _cells.size() || _cells[count].Child.Get() != child.get() || Differ(_cells[count].Size, size)) {
+        if (count == _cells.size() || _cells[count].Child.Get() != child.get() ||
+            Differ(_cells[count].Size, size)) {
             _cells.resize(count);
             _cells.push_back({child.get(), size});
             changed = true;

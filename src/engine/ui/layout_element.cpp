@@ -27,7 +27,9 @@ void Settle(const std::vector<Ref<LayoutElement>>& elements) {
 // The enabled elements of the game.
 class LayoutStep : Scope {
 public:
-    LayoutStep() { World::Current().OnLayout.Subscribe(*this, [this] { Run(); }); }
+    LayoutStep() {
+        World::Current().OnLayout.Subscribe(*this, [this] { Run(); });
+    }
 
     void Add(LayoutElement& element) {
         if (std::ranges::find(_elements, &element, &Ref<LayoutElement>::Get) == _elements.end()) {
@@ -37,7 +39,8 @@ public:
 
 private:
     void Run() {
-        std::erase_if(_elements, [](const auto& element) { return !element || !element->IsActiveAndEnabled(); });
+        std::erase_if(_elements,
+                      [](const auto& element) { return !element || !element->IsActiveAndEnabled(); });
         Settle(_elements);
     }
 

@@ -32,7 +32,8 @@ void ScrollView::OnEndDrag(const PointerEventData&) {
 
 void ScrollView::OnScroll(const PointerEventData& pointer) {
     _velocity = {};
-    MoveBy((Vertical ? -pointer.ScrollDelta : Vec2(pointer.ScrollDelta.y - pointer.ScrollDelta.x, 0)) * WheelStep);
+    MoveBy((Vertical ? -pointer.ScrollDelta : Vec2(pointer.ScrollDelta.y - pointer.ScrollDelta.x, 0)) *
+           WheelStep);
 }
 
 void ScrollView::OnDisable() {
@@ -62,10 +63,12 @@ void ScrollView::MoveBy(Vec2 distance) {
     const Rect view = GetNode().LocalRect();
     const Rect content = Content->LocalTransform(view).Bounds(Content->LocalRect(view));
     if (Horizontal) {
-        Content->Position.x += std::min(std::max(distance.x, view.Max().x - content.Max().x), view.Min.x - content.Min.x);
+        Content->Position.x +=
+            std::min(std::max(distance.x, view.Max().x - content.Max().x), view.Min.x - content.Min.x);
     }
     if (Vertical) {
-        Content->Position.y += std::max(std::min(distance.y, view.Min.y - content.Min.y), view.Max().y - content.Max().y);
+        Content->Position.y +=
+            std::max(std::min(distance.y, view.Min.y - content.Min.y), view.Max().y - content.Max().y);
     }
 }
 

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Text, Value, Font, FontSize, MinFontSize, Alignment, Wrap, LineSpacing, Outline, OutlineColor);
+ENGINE_REGISTER(Text, Value, Font, FontSize, MinFontSize, Alignment, Wrap, LineSpacing, Outline,
+                OutlineColor);
 
 namespace {
 
@@ -84,7 +85,8 @@ bool Text::Fits() const {
 
 bool Text::HasAllGlyphs() const {
     const FontFace& face = FontFace::Of(Font);
-    return std::ranges::all_of(DecodeUtf8(Value), [&face](char32_t c) { return c < U' ' || face.HasGlyph(c); });
+    return std::ranges::all_of(DecodeUtf8(Value),
+                               [&face](char32_t c) { return c < U' ' || face.HasGlyph(c); });
 }
 
 void Text::Draw(Painter& painter) const {
