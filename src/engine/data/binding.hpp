@@ -154,7 +154,7 @@ void ReadMap(const Json& json, T& map, JsonContext& context) {
         typename T::mapped_type value{};
         ReadJson(Json(name), key, context);
         ReadJson(item, value, context);
-        if constexpr (IsA<T, OrderedMap>) {
+        if constexpr (requires { map.Set(std::move(key), std::move(value)); }) {
             map.Set(std::move(key), std::move(value));
         } else {
             map.insert_or_assign(std::move(key), std::move(value));

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/config/config_source.hpp"
+#include "foundation/config/i_configs_controller.hpp"
+#include "foundation/logger.hpp"
+
+namespace moraine {
+
+class ABTestController;
+
+// Loads the configuration root and the tables that any game on this foundation has.
+class ConfigsController : public IConfigsController {
+public:
+    ConfigsController(IResourceManager& resourceManager,
+                      engine::Lazy<ISoftUpdateController> softUpdateController,
+                      engine::Lazy<ABTestController> abTestController, ILogger<IConfigsController>& logger);
+
+    const ISystemModel* SystemModel() const override { return _systemModel.get(); }
+    void Initialize() override;
+    void LoadConfigs() override;
+
+protected:
+    // Reads "main" as the root's own type.
+    virtual std::shared_ptr<ISystemModel> ParseRoot(std::string_view text, const std::string& fileName) const;
+
+    // Fills a member of the root from the file of the user's branch, or logs that there is none.
+    void LoadMember(std::string_view memberName, const std::string& fileName,
+                    const ConfigSource::Reader& read);
+    // Tries the name, then the name without its last "_" segment, and so on.
+    bool LoadAsset(std::string path, const ConfigSource::Reader& read) const;
+    std::string WithPostfix(const std::string& name) const;
+
+    ConfigSource _source;
+    std::shared_ptr<ISystemModel> _systemModel;
+
+private:
+    engine::Lazy<ABTestController> _abTestController;
+    ILogger<IConfigsController>& _logger;
+};
+
+}  // namespace moraine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/config/configs_controller.hpp"
+#include "foundation/config/moraine_system_model.hpp"
+
+namespace moraine {
+
+// Adds the game's own tables.
+class MoraineConfigsController : public ConfigsController {
+public:
+    using ConfigsController::ConfigsController;
+
+    void LoadConfigs() override;
+
+    // Null before `Initialize`.
+    const MoraineSystemModel* GetModel() const {
+        return static_cast<const MoraineSystemModel*>(SystemModel());
+    }
+
+private:
+    std::shared_ptr<ISystemModel> ParseRoot(std::string_view text,
+                                            const std::string& fileName) const override;
+
+    template <class Row>
+    void LoadTable(const std::string& name, std::vector<Row>& rows) const;
+};
+
+}  // namespace moraine
