@@ -13,8 +13,9 @@ class IResourceManager;
 class SceneFactory {
 public:
     SceneFactory(IResourceManager& resourceManager, engine::Named<engine::Node, "ScenesParent"> scenesParent);
+    virtual ~SceneFactory() = default;
 
-    BaseViewerController& Create(Scene scene);
+    virtual BaseViewerController& Create(Scene scene);
 
 private:
     IResourceManager& _resourceManager;

@@ -15,8 +15,9 @@ class IResourceManager;
 class WindowFactory {
 public:
     explicit WindowFactory(IResourceManager& resourceManager) : _resourceManager(resourceManager) {}
+    virtual ~WindowFactory() = default;
 
-    BaseUIController& Create(Window window, engine::Node& parent);
+    virtual BaseUIController& Create(Window window, engine::Node& parent);
 
 private:
     IResourceManager& _resourceManager;
@@ -26,8 +27,9 @@ private:
 class PanelFactory {
 public:
     explicit PanelFactory(IResourceManager& resourceManager) : _resourceManager(resourceManager) {}
+    virtual ~PanelFactory() = default;
 
-    BaseUIController& Create(UiPanel panel, engine::Node& parent);
+    virtual BaseUIController& Create(UiPanel panel, engine::Node& parent);
 
 private:
     IResourceManager& _resourceManager;
