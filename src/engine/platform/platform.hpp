@@ -28,7 +28,7 @@ public:
 
     // Any thread.
     virtual std::string PackageId() const { return "moraine"; }
-    // The same text on every run of one installation.
+    // The same text on every run of one installation. Needs a running game.
     virtual std::string DeviceId() = 0;
     virtual DeviceInfo Device() const = 0;
     // The language's English name, such as "Japanese"; "Unknown" when there is none.

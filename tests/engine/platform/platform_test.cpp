@@ -6,6 +6,7 @@
 #include "engine/platform/desktop_platform.hpp"
 #include "engine/platform/system_language.hpp"
 #include "tests/support/recording_platform.hpp"
+#include "tests/support/test_world.hpp"
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ protected:
 };
 
 TEST_F(DesktopPlatformTest, PreferencesAndTheDeviceIdOutliveARun) {
+    const moraine::test::TestWorld game;
     std::string deviceId;
     {
         DesktopPlatform platform(_folder);

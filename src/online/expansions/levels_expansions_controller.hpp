@@ -1,0 +1,40 @@
+#pragma once
+
+#include "online/expansions/base_auto_loader.hpp"
+
+namespace moraine {
+
+class IConfigsController;
+class IUserController;
+class LocalResources;
+struct ExpansionModel;
+
+// The game's pack loader: records in the save which packs are on the device, and loads an arriving one if
+// the configuration says so. It fetches none by itself.
+class LevelsExpansionsController final : public BaseAutoLoader, public IExpansionsLoader {
+public:
+    LevelsExpansionsController(IExpansionController& expansionController,
+                               engine::Lazy<ISceneManager> sceneManager, IServerController& serverController,
+                               IUserController& userController, IConfigsController& configsController,
+                               engine::Lazy<IResourceManager> resourceManager);
+
+    using BaseAutoLoader::DownloadRequiredPacks;
+
+    void Init(bool isEditor) override;
+    std::vector<ResourceGroup> GetPackToUpdate() const override;
+    engine::Task<> AfterPacksPreloaded() override;
+    float LoadToMemoryProgress() const override;
+
+private:
+    void DownloadRequiredPacks() override {}
+    void ExpansionLoaded(ResourceGroup resourceGroup) override;
+    void SetLocalPacks();
+    bool PackNeedToBeLoadedToMemory(ResourceGroup expansion) const;
+    const std::vector<ExpansionModel>& ConfiguredPacks() const;
+
+    std::shared_ptr<LocalResources> _localResources;
+    IUserController& _userController;
+    IConfigsController& _configsController;
+};
+
+}  // namespace moraine

@@ -1,0 +1,207 @@
+#include "online/soft_update/soft_update_controller.hpp"
+
+#include <charconv>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/worker.hpp"
+#include "engine/data/binding.hpp"
+#include "engine/data/digest.hpp"
+#include "engine/data/file.hpp"
+#include "engine/data/zip.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/platform/preferences.hpp"
+#include "foundation/logger.hpp"
+#include "foundation/settings.hpp"
+#include "foundation/utils/version_origin.hpp"
+#include "online/soft_update/update_folder.hpp"
+
+namespace moraine {
+
+// The descriptor, update.json.
+struct SoftUpdateJsonWrapper {
+    std::string ArchiveName() const { return fmt::format("{}.zip", version); }
+
+    int version = 0;
+    bool needValidate = false;
+    std::string crc;
+};
+BOOST_DESCRIBE_STRUCT(SoftUpdateJsonWrapper, (), (version, needValidate, crc))
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* SoftUpdateKey = "SoftUpdateVersion";
+constexpr const char* GameVersionKey = "GameVersion";
+constexpr const char* DescriptorName = "update.json";
+constexpr std::size_t MaxDescriptorBytes = std::size_t{64} << 10;
+constexpr std::chrono::seconds TimeLimit{4};
+
+SoftUpdateJsonWrapper ReadDescriptor(std::string_view text) {
+    const auto descriptor = engine::ParseJson<std::optional<SoftUpdateJsonWrapper>>(text, DescriptorName);
+    if (!descriptor) {
+        throw engine::DataError(fmt::format("{} is null", DescriptorName));
+    }
+    return *descriptor;
+}
+
+std::uint64_t ParseCrc(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n\v\f";
+    std::string_view digits = text.substr(0, text.find_last_not_of(Blanks) + 1);
+    digits.remove_prefix(std::min(digits.find_first_not_of(Blanks), digits.size()));
+    std::uint64_t crc = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), crc, 16);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        throw engine::DataError(
+            fmt::format("{}: the crc \"{}\" is no hexadecimal number", DescriptorName, text));
+    }
+    return crc;
+}
+
+}  // namespace
+
+SoftUpdateController::SoftUpdateController(ILogger<SoftUpdateController>& logger, const Settings& settings,
+                                           engine::Platform& platform)
+    : _logger(logger), _settings(settings), _platform(platform), _httpClient(settings.CaFile) {}
+
+int SoftUpdateController::GetSoftUpdateVersion(const engine::Preferences& preferences) {
+    return preferences.GetInt(SoftUpdateKey);
+}
+
+void SoftUpdateController::SetSoftUpdateVersion(engine::Preferences& preferences, int version) {
+    preferences.SetInt(SoftUpdateKey, version);
+}
+
+void SoftUpdateController::DropSoftUpdate(engine::Preferences& preferences) {
+    SetSoftUpdateVersion(preferences, 0);
+}
+
+bool SoftUpdateController::Has(const std::string& filename) const {
+    return _updateFiles.contains(filename);
+}
+
+std::string SoftUpdateController::Get(const std::string& filename) const {
+    if (!Has(filename)) {
+        throw std::out_of_range("The soft update has no file " + filename);
+    }
+    return WithoutByteOrderMark(engine::ReadFile(_updateFiles.at(filename)));
+}
+
+std::unique_ptr<std::istream> SoftUpdateController::GetStream(const std::string& filename) const {
+    if (!engine::IsBareFileName(filename)) {
+        throw std::invalid_argument(filename + " is not a bare file name");
+    }
+    const fs::path path = VersionFolder() / filename;
+    auto stream = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*stream) {
+        throw std::system_error(errno, std::generic_category(), path.string());
+    }
+    return stream;
+}
+
+engine::Task<> SoftUpdateController::Check() {
+    try {
+        co_await FetchAndInstall();
+    } catch (const HttpTimeoutError& error) {
+        _logger.LogWarn(fmt::format("soft update: {}", error.what()));
+    } catch (const HttpRequestError& error) {
+        _logger.LogWarn(fmt::format("soft update Ошибка HTTP-запроса: {}", error.what()));
+    } catch (const HttpCancelledError& error) {
+        _logger.LogWarn(fmt::format("soft update Запрос был отменен: {}", error.what()));
+    } catch (const std::exception& error) {
+        _logger.LogWarn(fmt::format("soft update Неожиданная ошибка: {}", error.what()));
+    }
+}
+
+void SoftUpdateController::CheckFiles() {
+    try {
+        RecoverUpdate(VersionFolder());
+        if (!fs::exists(VersionFolder())) {
+            return;
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(VersionFolder())) {
+            if (entry.is_regular_file()) {
+                _updateFiles.insert_or_assign(entry.path().filename().string(), entry.path());
+            }
+        }
+    } catch (const std::exception&) {
+        _logger.Log("soft update scan error");
+    }
+}
+
+fs::path SoftUpdateController::UpdatesFolder() const {
+    return _platform.FilesPath() / "updates";
+}
+
+fs::path SoftUpdateController::VersionFolder() const {
+    return UpdatesFolder() / std::to_string(VersionOrigin::GetIntAppVersion());
+}
+
+std::string SoftUpdateController::UrlOf(const std::string& filename) const {
+    return engine::JoinUrl(_settings.StaticHost, fmt::format("/projects/moraine{}/softupdates/android/{}/{}",
+                                                             VersionOrigin::IsReleaseVersion() ? "" : "-test",
+                                                             VersionOrigin::GetIntAppVersion(), filename));
+}
+
+engine::Task<> SoftUpdateController::FetchAndInstall() {
+    _httpClient.SetTimeout(TimeLimit);
+    const UniResponse response =
+        co_await _httpClient.GetAsync(UrlOf(DescriptorName), {TimeLimit, MaxDescriptorBytes}, -1);
+    if (!response.IsSuccessStatusCode()) {
+        WithdrawIfGameChanged();
+        _logger.Log(
+            fmt::format("soft update: network error or no soft updates, code: {}", response.StatusCode()));
+        co_return;
+    }
+    const SoftUpdateJsonWrapper descriptor = ReadDescriptor(co_await response.GetStringAsync());
+    RecoverUpdate(VersionFolder());
+    fs::create_directories(VersionFolder());
+    if (fs::exists(VersionFolder() / descriptor.ArchiveName())) {
+        RecordVersion(descriptor.version);
+    } else {
+        co_await DownloadArchive(descriptor);
+    }
+}
+
+engine::Task<> SoftUpdateController::DownloadArchive(SoftUpdateJsonWrapper descriptor) {
+    engine::HttpResponse reply = co_await engine::TransferAsync({.Url = UrlOf(descriptor.ArchiveName()),
+                                                                 .CaFile = _settings.CaFile,
+                                                                 .Timeout = TimeLimit,
+                                                                 .MaxBytes = MaxSoftUpdateBytes});
+    if (!reply.IsSuccess()) {
+        _logger.Log(reply.IsAnswered() ? fmt::format("HTTP status {}", reply.Status) : reply.Error);
+        _logger.LogError("soft update: zip error");
+        co_return;
+    }
+    const bool installed =
+        co_await engine::RunOnWorker([descriptor, folder = VersionFolder(), archive = std::move(reply.Body)] {
+            if (engine::Crc32(archive) != ParseCrc(descriptor.crc)) {
+                return false;
+            }
+            InstallUpdate(folder, descriptor.ArchiveName(), archive);
+            return true;
+        });
+    if (installed) {
+        NeedValidateState = descriptor.needValidate;
+        RecordVersion(descriptor.version);
+    }
+}
+
+void SoftUpdateController::WithdrawIfGameChanged() {
+    const engine::Preferences& preferences = _platform.Prefs();
+    if (preferences.HasKey(SoftUpdateKey) && preferences.HasKey(GameVersionKey) &&
+        preferences.GetInt(GameVersionKey) != VersionOrigin::GetIntAppVersion()) {
+        std::error_code ignored;
+        fs::remove_all(UpdatesFolder(), ignored);
+        RecordVersion(0);
+    }
+}
+
+void SoftUpdateController::RecordVersion(int version) {
+    _platform.Prefs().SetInt(GameVersionKey, VersionOrigin::GetIntAppVersion());
+    SetSoftUpdateVersion(_platform.Prefs(), version);
+}
+
+}  // namespace moraine

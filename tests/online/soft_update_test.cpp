@@ -1,0 +1,129 @@
+#include <fmt/format.h>
+
+#include "engine/data/digest.hpp"
+#include "engine/data/file.hpp"
+#include "engine/data/zip.hpp"
+#include "online/soft_update/soft_update_controller.hpp"
+#include "online/soft_update/update_folder.hpp"
+#include "tests/online/online_fixture.hpp"
+
+namespace moraine::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::WriteZip;
+
+const std::string Folder = "/projects/moraine/softupdates/android/1000000/";
+
+class SoftUpdateTest : public OnlineFixture {
+protected:
+    SoftUpdateTest() { Offer(3, WriteZip({{"cards.json", "\xEF\xBB\xBFthree"}, {"old.json", "old"}})); }
+
+    void Offer(int version, const std::string& archive, const std::string& folder = Folder) {
+        Server.Answer(folder + "update.json",
+                      fmt::format(R"({{"version": {}, "needValidate": true, "crc": " 00{:X} "}})", version,
+                                  engine::Crc32(archive)));
+        Server.Answer(fmt::format("{}{}.zip", folder, version), archive);
+    }
+
+    SoftUpdateController& Start(const std::string& version = "1.0.0", bool online = true) {
+        NewRun(version).Bind<SoftUpdateController>();
+        auto& updates = Get<SoftUpdateController>();
+        if (online) {
+            Await(updates.Check());
+        }
+        updates.CheckFiles();
+        return updates;
+    }
+
+    int Version() { return SoftUpdateController::GetSoftUpdateVersion(Device.Prefs()); }
+
+    void ExpectVersionThreeAfterStart() {
+        const SoftUpdateController& updates = Start();
+        EXPECT_EQ(Version(), 3);
+        EXPECT_EQ(updates.Get("cards.json"), "three");
+        EXPECT_FALSE(updates.Has("4.zip"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(Device.FilesPath() / "updates"), {}), 1);
+    }
+};
+
+TEST_F(SoftUpdateTest, InstallsOnceAndServesOfflineAfterwards) {
+    EXPECT_TRUE(Start().NeedValidateState);
+    ExpectVersionThreeAfterStart();
+    EXPECT_EQ(Server.Requests(Folder + "3.zip").size(), 1u);
+
+    const SoftUpdateController& offline = Start("1.0.0", false);
+    EXPECT_EQ(offline.Get("cards.json"), "three");
+    EXPECT_FALSE(offline.Has("Cards.json"));
+    EXPECT_EQ(offline.GetStream("old.json")->get(), 'o');
+    EXPECT_THROW(offline.GetStream("../1000000/old.json"), std::invalid_argument);
+    EXPECT_THROW(offline.GetStream("missing"), std::system_error);
+
+    Offer(4, WriteZip({{"cards.json", "four"}, {"folder/", ""}}));
+    const SoftUpdateController& updated = Start();
+    EXPECT_EQ(updated.Get("cards.json"), "four");
+    EXPECT_FALSE(updated.Has("old.json"));
+    EXPECT_EQ(Version(), 4);
+}
+
+TEST_F(SoftUpdateTest, ABadArchiveLeavesTheInstalledUpdate) {
+    Start();
+    const engine::ZipEntry good{"cards.json", "four"};
+    for (const std::string& archive : {std::string("no archive"), WriteZip({good, {"../escape", ""}}),
+                                       WriteZip({good, {"sub/file", ""}}), WriteZip({good, {"4.zip", ""}}),
+                                       WriteZip({good, {"bomb", std::string(MaxSoftUpdateBytes, '\0')}})}) {
+        Offer(4, archive);
+        ExpectVersionThreeAfterStart();
+        EXPECT_EQ(Logged("soft update Неожиданная ошибка: "), 1);
+    }
+}
+
+TEST_F(SoftUpdateTest, ABadServerLeavesTheInstalledUpdate) {
+    Start();
+    const std::string archive = WriteZip({{"cards.json", "four"}});
+    Offer(4, archive);
+    for (const char* descriptor :
+         {"", "null", "<html>", R"({"version": 4})", R"({"version": 4, "crc": "0x1"})"}) {
+        Server.Answer(Folder + "update.json", descriptor);
+        ExpectVersionThreeAfterStart();
+        EXPECT_EQ(Logged("soft update Неожиданная ошибка: "), 1) << descriptor;
+    }
+
+    Server.Answer(Folder + "update.json", R"({"version": 4, "crc": "1"})");
+    ExpectVersionThreeAfterStart();
+    EXPECT_EQ(Logged(""), 0);
+
+    Server.Answer(Folder + "4.zip", std::string(MaxSoftUpdateBytes + 1, 'x'));
+    ExpectVersionThreeAfterStart();
+    EXPECT_EQ(Logged("soft update: zip error"), 1);
+
+    Server.Break(Folder + "update.json", TestServer::Fault::Reset);
+    ExpectVersionThreeAfterStart();
+    EXPECT_EQ(Logged("soft update Ошибка HTTP-запроса: "), 1);
+
+    Server.Answer(Folder + "update.json", "", 404);
+    ExpectVersionThreeAfterStart();
+    EXPECT_EQ(Logged("no soft updates, code: 404"), 1);
+}
+
+TEST_F(SoftUpdateTest, AnInterruptedSwapIsUndone) {
+    Start();
+    fs::rename(Device.FilesPath() / "updates/1000000", Device.FilesPath() / "updates/1000000.old");
+
+    EXPECT_EQ(Start("1.0.0", false).Get("cards.json"), "three");
+}
+
+TEST_F(SoftUpdateTest, ANewApplicationVersionTakesItsOwnUpdateOrWithdrawsAll) {
+    Start();
+    Offer(1, WriteZip({{"cards.json", "test"}}), "/projects/moraine-test/softupdates/android/1002003/");
+    EXPECT_EQ(Start("1.2.3").Get("cards.json"), "test");
+    EXPECT_TRUE(fs::exists(Device.FilesPath() / "updates/1000000/3.zip"));
+
+    EXPECT_FALSE(Start("2.0.0").Has("cards.json"));
+    EXPECT_FALSE(fs::exists(Device.FilesPath() / "updates"));
+    EXPECT_EQ(Version(), 0);
+    EXPECT_EQ(Device.Prefs().GetInt("GameVersion"), 2'000'000);
+}
+
+}  // namespace
+}  // namespace moraine::test
