@@ -243,6 +243,12 @@ Task<int> WhenAny(const Task<T>&... tasks) {
 // Calls `action` after a scaled delay, unless `owner` ends first.
 Task<> After(const Scope& owner, float seconds, std::function<void()> action);
 
+// Ends as `task` does, but can be cancelled without stopping it.
+template <class T>
+Task<T> Follow(Task<T> task) {
+    co_return co_await task;
+}
+
 // The task, cancelled if it has not ended after so many unscaled seconds.
 template <class T>
 Task<T> CancelAfter(Task<T> task, float seconds) {

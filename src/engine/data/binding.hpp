@@ -243,6 +243,15 @@ Json ToJson(const T& value) {
     }
 }
 
+// For a list whose items choose their own class: it must be an array, and items that read as null are
+// dropped.
+template <class Base>
+void ReadPolymorphicList(const Json& json, std::vector<std::shared_ptr<Base>>& items, JsonContext& context) {
+    detail::ReadItems(json, context);
+    detail::ReadSequence(json, items, context);
+    std::erase(items, nullptr);
+}
+
 template <class T>
 T FromJson(const Json& json, std::string_view fileName = {}) {
     T value{};

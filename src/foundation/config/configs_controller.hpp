@@ -24,8 +24,8 @@ public:
     void LoadConfigs() override;
 
 protected:
-    // Reads "main" as the root's own type.
-    virtual std::shared_ptr<ISystemModel> ParseRoot(std::string_view text, const std::string& fileName) const;
+    // Makes an empty root of the right type, and gives the reader that fills it from "main".
+    virtual ConfigSource::Reader RootReader();
 
     // Fills a member of the root from the file of the user's branch, or logs that there is none.
     void LoadMember(std::string_view memberName, const std::string& fileName,

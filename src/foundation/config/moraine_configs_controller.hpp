@@ -18,8 +18,7 @@ public:
     }
 
 private:
-    std::shared_ptr<ISystemModel> ParseRoot(std::string_view text,
-                                            const std::string& fileName) const override;
+    ConfigSource::Reader RootReader() override;
 
     template <class Row>
     void LoadTable(const std::string& name, std::vector<Row>& rows) const;

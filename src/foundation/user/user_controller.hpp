@@ -71,7 +71,6 @@ private:
     std::vector<std::unique_ptr<IUserData>> _replacedUsers;
     std::vector<IOnUserInitialize*> _initializers;
     bool _needSave = false;  // a request is not in any snapshot yet
-    bool _isSaving = false;
     engine::Task<> _saving;
 };
 

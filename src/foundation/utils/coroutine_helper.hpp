@@ -39,8 +39,8 @@ public:
     // On a node of its own, which owns it.
     static std::shared_ptr<CoroutineHelper> Create(engine::Container& container);
 
-    void Contruct(engine::All<IOnApplicationFocus> onApplicationFocus,
-                  engine::All<IOnApplicationQuit> applicationQuits);
+    void Contruct(engine::Lazy<engine::All<IOnApplicationFocus>> onApplicationFocus,
+                  engine::Lazy<engine::All<IOnApplicationQuit>> applicationQuits);
 
     void AddToGlobalUpdate(IGlobalUpdatable& globalUpdatable);
     void RemoveFromGlobalUpdate(IGlobalUpdatable& globalUpdatable);

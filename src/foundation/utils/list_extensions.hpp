@@ -25,6 +25,13 @@ void AddIfNotContains(std::vector<T>& source, const std::type_identity_t<T>& ele
     }
 }
 
+// The first item whose member equals `key`, or null.
+template <class List, class Member, class Key>
+auto* FindBy(List& source, Member member, const Key& key) {
+    const auto found = std::ranges::find(source, key, member);
+    return found == source.end() ? nullptr : &*found;
+}
+
 template <class List, class Action>
 List& ForEach(List& source, Action action) {
     for (auto& item : source) {

@@ -30,7 +30,7 @@ public:
     std::invoke_result_t<Generator&> Enqueue(Generator taskGenerator) {
         using Job = std::invoke_result_t<Generator&>;
         // A caller that cancels the task it gets must not take the ticket out of the line.
-        return Follow<Job>(RunInTurn<Job>(std::move(taskGenerator)));
+        return engine::Follow(RunInTurn<Job>(std::move(taskGenerator)));
     }
 
 private:
@@ -44,11 +44,6 @@ private:
         co_await _semaphore.WaitAsync();
         const Turn turn{_semaphore};
         co_return co_await taskGenerator();
-    }
-
-    template <class Job>
-    static Job Follow(Job job) {
-        co_return co_await job;
     }
 
     AsyncSemaphore _semaphore;
