@@ -38,7 +38,7 @@ class FirstStageStatisticController : public BaseStatisticFieldController {
 public:
     using BaseStatisticFieldController::BaseStatisticFieldController;
 
-    void FirstStagePopulate(FirstCommonFields& statisticEvent, IncrementalData data);
+    void FirstStagePopulate(FirstCommonFields& event, IncrementalData data);
 
 protected:
     // An event from the pool, with its common fields filled.

@@ -38,7 +38,7 @@ void Log::Write(LogLevel level, std::string_view text, Place place) {
     LogLine line{level, std::string(text)};
     if (level >= LogLevel::Error) {
         ++errorCount;
-        line.Stack = fmt::format("{} ({}:{})", place.function_name(), place.file_name(), place.line());
+        line.Stack = StackText(place);
     }
     if (consoleOutput) {
         Print(line);
@@ -47,6 +47,10 @@ void Log::Write(LogLevel level, std::string_view text, Place place) {
     for (std::size_t i = 0; i < hooks.size(); ++i) {
         (*hooks[i])(line);
     }
+}
+
+std::string Log::StackText(Place place) {
+    return fmt::format("{} ({}:{})", place.function_name(), place.file_name(), place.line());
 }
 
 void Log::SetFilter(LogLevel lowest) {

@@ -30,6 +30,8 @@ public:
         Write(LogLevel::Exception, error.what(), place);
     }
     static void Write(LogLevel level, std::string_view text, Place place);
+    // What stands for a call stack in an error line.
+    static std::string StackText(Place place = Place::current());
 
     // Lines below the level are dropped.
     static void SetFilter(LogLevel lowest);

@@ -1,0 +1,165 @@
+#include "analytics/sender/statistic_sender.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include <fmt/format.h>
+
+#include "analytics/sender/send_timer.hpp"
+#include "analytics/sender/sq_lite_controller.hpp"
+#include "engine/data/json.hpp"
+#include "foundation/utils/md5.hpp"
+#include "online/server/i_server_controller.hpp"
+
+namespace moraine {
+
+namespace {
+
+// The type becomes part of an address, and the store is a file that anybody may have written.
+bool IsEndpointName(std::string_view type) {
+    return !type.empty() &&
+           std::ranges::all_of(type, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
+
+}  // namespace
+
+StatisticSender::StatisticSender(const std::string& connectionString, StatisticErrorCallback errorCallback,
+                                 StatisticEndpoint& endpoint, ISendTimer& timer,
+                                 IServerController& serverController, ILogger<StatisticSender>& logger)
+    : BaseStatisticSender(endpoint),
+      _timer(timer),
+      _serverController(serverController),
+      _logger(logger),
+      _statisticDatabase(std::make_unique<SqLiteController>(connectionString, std::move(errorCallback),
+                                                            endpoint.IsStatisticsDeletionLock)),
+      _internetAvailable(serverController.CheckInternet()) {
+    _endpoint.UpdatePlatformData();
+    _sendThread = std::thread(&StatisticSender::LoopSend, this);
+}
+
+StatisticSender::~StatisticSender() {
+    _endpoint.Cancel();
+    _timer.Stop();
+    _sendThread.join();
+}
+
+void StatisticSender::Execute(std::string eventType, std::string eventData) {
+    _internetAvailable = _serverController.CheckInternet();
+    const std::lock_guard lock(_mutex);
+    _eventsToAdd.push_back({std::move(eventType), std::move(eventData)});
+}
+
+engine::Task<bool> StatisticSender::SendDeleteEventToServer(std::string eventName, std::string postData) {
+    const auto request = _endpoint.StartRequest(std::move(eventName), std::move(postData));
+    co_await engine::WaitUntil(
+        [request] { return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_return request.get().Success;
+}
+
+void StatisticSender::SendPack(std::vector<EventData>& events) {
+    if (events.size() < PackSize) {
+        return;
+    }
+    const std::span pack(events.data(), PackSize);
+    engine::Json body;
+    engine::Json& list = body.Set("list", engine::Json::MakeArray());
+    for (const EventData& event : pack) {
+        list.Push(fmt::format("qrytp={}&{}&send_count={}", event.Type, event.Data, ++_endpoint.SendCounter));
+    }
+    if (_endpoint.SendRequest("spack", body.Dump(), "", false).Success) {
+        for (const EventData& event : pack) {
+            DeleteRow(event);
+        }
+        events.erase(events.begin(), events.begin() + PackSize);
+    }
+}
+
+void StatisticSender::SendGdprToServer(StatisticEndpoint& endpoint, std::string eventName,
+                                       std::string postData) {
+    endpoint.UpdatePlatformData();
+    if (endpoint.HasHost()) {
+        endpoint.StartRequest(std::move(eventName), std::move(postData));
+    }
+}
+
+void StatisticSender::LoopSend() {
+    engine::Guarded([this] { LoadPending(); });
+    while (_timer.WaitForCycle()) {
+        engine::Guarded([this] {
+            StoreIntake();
+            if (_internetAvailable) {
+                SendPending();
+            }
+        });
+    }
+    engine::Guarded([this] { StoreIntake(); });
+}
+
+void StatisticSender::LoadPending() {
+    _logger.Log(fmt::format("Events count from db: {}", _statisticDatabase->CountRows()));
+    if (!_endpoint.HasHost()) {
+        return;
+    }
+    for (DataBaseResult& row : _statisticDatabase->GetAllRows()) {
+        if (IsEndpointName(row.EventType)) {
+            _pending.push_back({std::move(row.EventType), std::move(row.EventPostData), std::move(row.Hash)});
+        } else {
+            _logger.LogWarn(
+                fmt::format("The stored event {} has no valid type and is not posted", row.PendingId));
+        }
+    }
+}
+
+void StatisticSender::StoreIntake() {
+    std::vector<EventData> batch;
+    {
+        const std::lock_guard lock(_mutex);
+        batch.swap(_eventsToAdd);
+    }
+    if (batch.empty()) {
+        return;
+    }
+    _statisticDatabase->Batch([&] {
+        for (EventData& event : batch) {
+            try {
+                event.Hash = MD5::CreateMD5(event.Data);
+                if (_endpoint.HasHost()) {
+                    _pending.push_back(event);
+                }
+                _statisticDatabase->AddToDatabase(event.Type, event.Data, event.Hash);
+            } catch (const std::exception& error) {
+                _logger.LogWarn(fmt::format("Statistic loop add to database error: {}", error.what()));
+            }
+        }
+    });
+}
+
+void StatisticSender::SendPending() {
+    for (auto event = _pending.begin(); event != _pending.end() && !_endpoint.IsCancelled();) {
+        event = TrySend(*event) ? _pending.erase(event) : std::next(event);
+    }
+}
+
+bool StatisticSender::TrySend(EventData& event) {
+    if (event.DelayToTryAgain > 0) {
+        --event.DelayToTryAgain;
+        return false;
+    }
+    if (!_endpoint.SendRequest(event.Type, event.Data).Success) {
+        event.DelayToTryAgain = SentDelay;
+        return false;
+    }
+    DeleteRow(event);
+    return true;
+}
+
+// A row that cannot be deleted is posted once more after a restart, but not again in this run.
+void StatisticSender::DeleteRow(const EventData& event) {
+    try {
+        _statisticDatabase->RemoveRowByHash(event.Hash);
+    } catch (const std::exception& error) {
+        _logger.LogWarn(fmt::format("Statistic loop send error: {}", error.what()));
+    }
+}
+
+}  // namespace moraine
