@@ -15,6 +15,8 @@ class AssetStore;
 
 // One entry of the catalogue's index.
 struct AssetLocation {
+    bool operator==(const AssetLocation&) const = default;
+
     std::string Address;  // the name, or "Levels/" and the name
     std::string Group;
     AssetKind Kind = AssetKind::Text;

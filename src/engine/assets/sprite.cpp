@@ -1,0 +1,66 @@
+#include "engine/assets/sprite.hpp"
+
+#include <png.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+Pixels ReadPng(const std::filesystem::path& file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, file.c_str())) {
+        png.format = PNG_FORMAT_RGBA;
+        Pixels pixels{static_cast<int>(png.width), static_cast<int>(png.height),
+                      std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
+        if (png_image_finish_read(&png, nullptr, pixels.Rgba.data(), 0, nullptr)) {
+            return pixels;
+        }
+    }
+    throw DataError(file.string() + ": " + png.message);
+}
+
+Texture::Texture(glm::ivec2 size, std::filesystem::path fullFile, std::filesystem::path halfFile)
+    : Size(size), _fullFile(std::move(fullFile)), _halfFile(std::move(halfFile)) {}
+
+Texture::Texture(Pixels pixels) : Size(pixels.Width, pixels.Height), _pixels(std::move(pixels)) {}
+
+void Texture::Prepare(TextureScale scale) const {
+    const std::scoped_lock lock(_mutex);
+    if (!_taken && _pixels.Rgba.empty()) {
+        _pixels = ReadPng(FileFor(scale));
+        _preparedScale = scale;
+    }
+}
+
+Pixels Texture::TakePixels(TextureScale scale) const {
+    const std::scoped_lock lock(_mutex);
+    if (_fullFile.empty()) {
+        return _pixels;
+    }
+    _taken = true;
+    Pixels prepared = std::exchange(_pixels, {});
+    return !prepared.Rgba.empty() && _preparedScale == scale ? std::move(prepared) : ReadPng(FileFor(scale));
+}
+
+const std::filesystem::path& Texture::FileFor(TextureScale scale) const {
+    return scale == TextureScale::Full ? _fullFile : _halfFile;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(AssetPtr<engine::Texture> texture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Name = texture->Name;
+    sprite->Group = texture->Group;
+    sprite->Size = sprite->TrimMax = texture->Size;
+    sprite->Origin = sprite->Size / 2.f;
+    sprite->Texture = std::move(texture);
+    return sprite;
+}
+
+AssetPtr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    const auto found = std::ranges::find(Sprites, name, &Sprite::Name);
+    return found == Sprites.end() ? nullptr : *found;
+}
+
+}  // namespace engine
