@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)
 pkg_check_modules(libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl libzip zlib libmd sqlite3)
+    sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl libzip zlib libpng libmd sqlite3)
 pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
 
 add_library(moraine-dependencies INTERFACE)
