@@ -94,9 +94,11 @@ void AssetStore::ReadGroup(const std::string& name, const Json& json, const fs::
     group.Folder = contentFolder / "groups" / name;
     if (const Json* archive = json.Find("Archive")) {
         if (_cacheFolder.empty()) {
-            throw DataError(fmt::format("The group {} is remote, but there is no folder to download to", name));
+            throw DataError(
+                fmt::format("The group {} is remote, but there is no folder to download to", name));
         }
-        group.Archive = {archive->At("File").AsString(), static_cast<std::uint64_t>(archive->At("Size").AsInt()),
+        group.Archive = {archive->At("File").AsString(),
+                         static_cast<std::uint64_t>(archive->At("Size").AsInt()),
                          archive->At("Sha256").AsString()};
         group.Folder = _cacheFolder / group.Archive->Sha256;
     }
@@ -138,7 +140,8 @@ const GroupRecord* AssetStore::FindGroup(std::string_view name) const {
 
 bool AssetStore::Contains(AssetKind kind, std::string_view address) const {
     const auto [first, last] = _byAddress.equal_range(address);
-    return std::any_of(first, last, [kind](const auto& entry) { return entry.second->Location.Kind == kind; });
+    return std::any_of(first, last,
+                       [kind](const auto& entry) { return entry.second->Location.Kind == kind; });
 }
 
 const AssetRecord& AssetStore::Resolve(AssetKind kind, std::string_view address,

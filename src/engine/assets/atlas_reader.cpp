@@ -11,7 +11,8 @@ glm::vec2 Pair(const Json& numbers, std::size_t first = 0) {
 
 AssetPtr<Texture> ReadPage(const Json& json, const std::filesystem::path& folder, const std::string& group) {
     const std::string& file = json.At("Full").AsString();
-    auto page = std::make_shared<Texture>(Pair(json.At("Size")), folder / file, folder / json.At("Half").AsString());
+    auto page =
+        std::make_shared<Texture>(Pair(json.At("Size")), folder / file, folder / json.At("Half").AsString());
     page->Name = file;
     page->Group = group;
     return page;

@@ -40,13 +40,14 @@ Task<> SettleAfter(std::shared_ptr<LoadOperation> operation, Task<Assets> work) 
     operation->Settle([&work] { return work.Result(); });
 }
 
-LoadHandle StartLoad(std::shared_ptr<const AssetStore> store, Records records, std::optional<TextureScale> scale,
-                     Catalogue::AssetCallback onLoaded) {
+LoadHandle StartLoad(std::shared_ptr<const AssetStore> store, Records records,
+                     std::optional<TextureScale> scale, Catalogue::AssetCallback onLoaded) {
     const auto operation = std::make_shared<LoadOperation>();
     operation->OnLoaded = std::move(onLoaded);
     // Whoever blocks needs no pixels yet.
     operation->Work = [store, records] { return LoadRecords(*store, records, std::nullopt); };
-    SettleAfter(operation, RunOnWorker([store, records, scale] { return LoadRecords(*store, records, scale); }));
+    SettleAfter(operation,
+                RunOnWorker([store, records, scale] { return LoadRecords(*store, records, scale); }));
     return LoadHandle(operation);
 }
 
@@ -146,7 +147,8 @@ bool Catalogue::Contains(AssetKind kind, std::string_view address) const {
 
 LoadHandle Catalogue::LoadGroup(std::string_view group, AssetCallback onLoaded) {
     const GroupRecord* record = _store->FindGroup(group);
-    return record ? StartLoad(_store, record->Assets, _textureScale, std::move(onLoaded)) : UnknownGroup(group);
+    return record ? StartLoad(_store, record->Assets, _textureScale, std::move(onLoaded))
+                  : UnknownGroup(group);
 }
 
 LoadHandle Catalogue::Load(AssetKind kind, std::string_view address) {

@@ -1,9 +1,9 @@
 #include "engine/assets/sprite.hpp"
 
-#include <png.h>
-
 #include <algorithm>
 #include <utility>
+
+#include <png.h>
 
 namespace engine {
 

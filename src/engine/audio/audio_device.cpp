@@ -1,9 +1,9 @@
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/audio/audio_output.hpp"
 #include "engine/core/log.hpp"

@@ -26,12 +26,14 @@ public:
     virtual engine::Task<> Initialize() = 0;
 
     // Queued groups load one at a time, lower orders first.
-    LocalResources LoadGroup(ResourceGroup group, ResourceSource source, const std::string& sourceSubType = "",
-                             bool loadWithoutLoadsQueue = false, int queueOrder = DefaultQueueOrder) {
+    LocalResources LoadGroup(ResourceGroup group, ResourceSource source,
+                             const std::string& sourceSubType = "", bool loadWithoutLoadsQueue = false,
+                             int queueOrder = DefaultQueueOrder) {
         return LoadGroups({group}, source, sourceSubType, loadWithoutLoadsQueue, queueOrder);
     }
     virtual LocalResources LoadGroups(const Groups& groups, ResourceSource source,
-                                      const std::string& sourceSubType = "", bool loadWithoutLoadsQueue = false,
+                                      const std::string& sourceSubType = "",
+                                      bool loadWithoutLoadsQueue = false,
                                       int queueOrder = DefaultQueueOrder) = 0;
     virtual LocalResources GetAllCurrentLoadingGroups() = 0;
     void ReleaseGroups(const Groups& groups, ResourceSource source, bool removeFromCache = false,
@@ -73,8 +75,8 @@ public:
         return engine::PrefabOf<T>(GetPrefabWith(hasComponent, name, resourceGroup));
     }
     // Throws when the copy cannot be made.
-    virtual engine::Node& InstantiateGameObject(const std::string& gameObjectIdent, ResourceGroup resourceGroup,
-                                                engine::Node* parent) = 0;
+    virtual engine::Node& InstantiateGameObject(const std::string& gameObjectIdent,
+                                                ResourceGroup resourceGroup, engine::Node* parent) = 0;
     template <class T>
     T* InstantiatePrefabByName(const std::string& name, ResourceGroup resourceGroup, engine::Node* parent) {
         const engine::Node* copy = InstantiatePrefab(name, resourceGroup, parent, engine::TypeName<T>());

@@ -27,7 +27,8 @@ bool NeedsLoad(const LocalResource& resource) {
 
 ResourceManager::ResourceManager(Catalogue& catalogue, CoroutineHelper& coroutineHelper,
                                  Lazy<ISoftUpdateController> softUpdateController,
-                                 Lazy<IExpansionController> expansionController, ILogger<ResourceManager>& logger)
+                                 Lazy<IExpansionController> expansionController,
+                                 ILogger<ResourceManager>& logger)
     : _logger(logger),
       _catalogue(catalogue),
       _expansionController(expansionController),

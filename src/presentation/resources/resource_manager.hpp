@@ -35,8 +35,9 @@ public:
     using IResourceManager::ReleaseCachedResource;
 
     engine::Task<> Initialize() override;
-    LocalResources LoadGroups(const Groups& groups, ResourceSource source, const std::string& sourceSubType = "",
-                              bool loadWithoutLoadsQueue = false, int queueOrder = DefaultQueueOrder) override;
+    LocalResources LoadGroups(const Groups& groups, ResourceSource source,
+                              const std::string& sourceSubType = "", bool loadWithoutLoadsQueue = false,
+                              int queueOrder = DefaultQueueOrder) override;
     LocalResources GetAllCurrentLoadingGroups() override;
     void ReleaseGroup(ResourceGroup group, ResourceSource source, bool removeFromCache = false,
                       const std::string& sourceSubType = "") override;
@@ -50,10 +51,12 @@ public:
     engine::Prefab GetPrefabByName(const std::string& name, ResourceGroup resourceGroup) override;
     engine::Node& InstantiateGameObject(const std::string& gameObjectIdent, ResourceGroup resourceGroup,
                                         engine::Node* parent) override;
-    engine::AssetPtr<engine::Sprite> GetSpriteByName(const std::string& name, ResourceGroup resourceGroup) override;
+    engine::AssetPtr<engine::Sprite> GetSpriteByName(const std::string& name,
+                                                     ResourceGroup resourceGroup) override;
     engine::AssetPtr<engine::Sprite> GetSpriteByNameInAtlas(const std::string& name,
                                                             ResourceGroup resourceGroup) override;
-    std::optional<engine::Json> GetModelByAssetName(const std::string& name, ResourceGroup resourceGroup) override;
+    std::optional<engine::Json> GetModelByAssetName(const std::string& name,
+                                                    ResourceGroup resourceGroup) override;
     std::optional<std::string> GetDataFile(const std::string& fileName) override;
     engine::Task<std::optional<std::string>> GetLevelDataAsync(std::string fileName) override;
 
@@ -75,8 +78,8 @@ private:
     engine::LoadHandle LoadSingle(engine::AssetKind kind, const std::string& name) override;
     engine::Prefab GetPrefabWith(bool (*hasComponent)(const engine::Prefab&), const std::string& name,
                                  ResourceGroup resourceGroup) override;
-    engine::Node* InstantiatePrefab(const std::string& name, ResourceGroup resourceGroup, engine::Node* parent,
-                                    std::string_view componentName) override;
+    engine::Node* InstantiatePrefab(const std::string& name, ResourceGroup resourceGroup,
+                                    engine::Node* parent, std::string_view componentName) override;
 
     void MapTemplates(ResourceGroup group);
     template <class Id>

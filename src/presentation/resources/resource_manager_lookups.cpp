@@ -92,12 +92,14 @@ AssetPtr<Sprite> ResourceManager::GetSpriteByName(const std::string& name, Resou
     return resource ? resource->GetSprite(name) : nullptr;
 }
 
-AssetPtr<Sprite> ResourceManager::GetSpriteByNameInAtlas(const std::string& name, ResourceGroup resourceGroup) {
+AssetPtr<Sprite> ResourceManager::GetSpriteByNameInAtlas(const std::string& name,
+                                                         ResourceGroup resourceGroup) {
     const State resource = StateForLookUp(resourceGroup, "sprite", name);
     return resource ? resource->GetSpriteFromAtlas(name) : nullptr;
 }
 
-std::optional<Json> ResourceManager::GetModelByAssetName(const std::string& name, ResourceGroup resourceGroup) {
+std::optional<Json> ResourceManager::GetModelByAssetName(const std::string& name,
+                                                         ResourceGroup resourceGroup) {
     Log::Info("Load " + name + " config");
     for (const std::string& fileName : {name + ".json", name + ".csv"}) {
         if (_softUpdateController.IsBound() && _softUpdateController->Has(fileName)) {
@@ -139,7 +141,8 @@ Task<std::optional<std::string>> ResourceManager::GetLevelDataAsync(std::string 
     if (address != _loadLevelOperation.first || _loadLevelOperation.second.Error()) {
         _logger.Log("Load level " + address);
         // Dropped rather than released, so that whoever still waits for the previous level gets it.
-        const auto previous = std::exchange(_loadLevelOperation, {address, _catalogue.Load<TextAsset>(address)});
+        const auto previous =
+            std::exchange(_loadLevelOperation, {address, _catalogue.Load<TextAsset>(address)});
         if (previous.second.IsValid()) {
             _logger.Log("Release level " + previous.first);
         }

@@ -15,7 +15,8 @@ void CoreSceneResources::Release(Scene nextScene) {
 
 engine::Task<> CoreSceneResources::Load(Scene) {
     co_await _resourceManager.LoadGroup(ResourceGroup::core_icons, ResourceSource::KarstScene).LoadingTask();
-    co_await _resourceManager.LoadGroup(ResourceGroup::core_enemies, ResourceSource::KarstScene).LoadingTask();
+    co_await _resourceManager.LoadGroup(ResourceGroup::core_enemies, ResourceSource::KarstScene)
+        .LoadingTask();
 }
 
 void BaseMetaSceneResources::Release(Scene) {
@@ -33,8 +34,8 @@ engine::Task<> BaseMetaSceneResources::Load(Scene) {
     return _resourceManager.LoadGroups(GetResourceGroups(), CurrentResourceSource()).LoadingTask();
 }
 
-engine::Task<> BaseMetaSceneResources::LoadPacks(ISceneResourcesChecker& sceneResourcesChecker, Scene prevScene,
-                                                 ResourceSource source) {
+engine::Task<> BaseMetaSceneResources::LoadPacks(ISceneResourcesChecker& sceneResourcesChecker,
+                                                 Scene prevScene, ResourceSource source) {
     std::vector<engine::Task<>> loads;
     for (const ResourceGroupSource& pack : sceneResourcesChecker.GetPacksForNextScene(prevScene).second) {
         loads.push_back(_resourceManager.LoadGroup(pack.ResourceGroup, source, pack.Source).LoadingTask());

@@ -32,7 +32,8 @@ protected:
     // Those among them that `Release` keeps.
     virtual std::vector<ResourceGroup> GetMatch3RequestedGroups() const = 0;
 
-    engine::Task<> LoadPacks(ISceneResourcesChecker& sceneResourcesChecker, Scene prevScene, ResourceSource source);
+    engine::Task<> LoadPacks(ISceneResourcesChecker& sceneResourcesChecker, Scene prevScene,
+                             ResourceSource source);
     void ReleasePacks(ISceneResourcesChecker& sceneResourcesChecker, Scene nextScene, ResourceSource source);
 
     IResourceManager& _resourceManager;

@@ -109,14 +109,16 @@ Task<SoundManager::Clip> SoundManager::LoadClip(AudioClipType type) {
 void SoundManager::PreloadClips() {
     for (const AudioClipType type : EnumValues<AudioClipType>()) {
         if (type != AudioClipType::None) {
-            _clips[type] = _resourceManager.GetAssetByName<AudioClip>(EnumName(type), ResourceGroup::default_sound);
+            _clips[type] =
+                _resourceManager.GetAssetByName<AudioClip>(EnumName(type), ResourceGroup::default_sound);
         }
     }
 }
 
 int SoundManager::CountPlaying(const Clip& clip) const {
-    return static_cast<int>(std::ranges::count_if(
-        _playingSound, [&](const Sound& sound) { return sound.AudioSource && sound.AudioSource->Clip == clip; }));
+    return static_cast<int>(std::ranges::count_if(_playingSound, [&](const Sound& sound) {
+        return sound.AudioSource && sound.AudioSource->Clip == clip;
+    }));
 }
 
 bool SoundManager::PassesRepeatGuard(AudioClipType type) {
@@ -164,7 +166,8 @@ void SoundManager::Remove(const Sound& sound) {
 
 Task<> SoundManager::FadeInAndPlaySound(AudioClipType audioClipType, AudioMixerType audioMixerType, bool loop,
                                         float duration, float volume) {
-    co_await PlayWhenLoaded(audioClipType, {.Mixer = audioMixerType, .Loop = loop, .Volume = 0}, std::nullopt);
+    co_await PlayWhenLoaded(audioClipType, {.Mixer = audioMixerType, .Loop = loop, .Volume = 0},
+                            std::nullopt);
     for (const Sound& sound : _playingSound) {
         if (sound.ClipType == audioClipType) {
             Fade(sound, volume, duration);
@@ -203,7 +206,8 @@ void SoundManager::StopSoundsByType(AudioMixerType audioMixerType) {
 }
 
 void SoundManager::StopAllSounds() {
-    for (const AudioMixerType mixer : {AudioMixerType::Sound, AudioMixerType::Music, AudioMixerType::Weather}) {
+    for (const AudioMixerType mixer :
+         {AudioMixerType::Sound, AudioMixerType::Music, AudioMixerType::Weather}) {
         StopSoundsByType(mixer);
     }
 }

@@ -60,8 +60,9 @@ public:
     static constexpr float MaxSoundMixerValue = 0;
     static constexpr float MinSoundMixerValue = -80;
 
-    SoundManager(IResourceManager& resourceManager, ILogger<SoundManager>& logger, engine::AudioMixer& audioMixer,
-                 IUserController& userController, engine::Catalogue& catalogue);
+    SoundManager(IResourceManager& resourceManager, ILogger<SoundManager>& logger,
+                 engine::AudioMixer& audioMixer, IUserController& userController,
+                 engine::Catalogue& catalogue);
 
     void Initialize() override;
     void Dispose() override;
@@ -110,8 +111,8 @@ private:
     IUserController& _userController;
     engine::Catalogue& _catalogue;
     std::map<AudioClipType, Clip> _clips;
-    std::vector<Sound> _playingSound;                           // oldest first
-    std::map<AudioClipType, float> _soundDelayAfterPrevious;    // milliseconds
+    std::vector<Sound> _playingSound;                         // oldest first
+    std::map<AudioClipType, float> _soundDelayAfterPrevious;  // milliseconds
     std::map<AudioClipType, std::int64_t> _previousSoundPlayTime;
     std::map<AudioMixerType, int> _stopCounts;  // tell a play that was stopped while its clip was loading
     engine::Ref<engine::Node> _musicSourceLocation;
