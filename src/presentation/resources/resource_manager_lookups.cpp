@@ -137,7 +137,7 @@ Task<std::optional<std::string>> ResourceManager::GetLevelDataAsync(std::string 
     if (auto text = FromSoftUpdate(fileName)) {
         co_return text;
     }
-    const std::string address = "Levels/" + fileName;
+    const std::string address = "Levels/" + boost::erase_last_copy(fileName, ".json");
     if (address != _loadLevelOperation.first || _loadLevelOperation.second.Error()) {
         _logger.Log("Load level " + address);
         // Dropped rather than released, so that whoever still waits for the previous level gets it.
