@@ -1,0 +1,232 @@
+#include <thread>
+
+#include "analytics/sender/statistic_sender.hpp"
+#include "analytics/statistic_gdpr_controller.hpp"
+#include "engine/data/file.hpp"
+#include "engine/data/json.hpp"
+#include "foundation/utils/md5.hpp"
+#include "tests/analytics/analytics_fixture.hpp"
+
+namespace moraine::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SenderTest : public AnalyticsTest {
+protected:
+    // A sender beside a game whose own has not started.
+    std::unique_ptr<StatisticSender> MakeSender() {
+        return std::make_unique<StatisticSender>("URI=file:" + StorePath().string(), nullptr,
+                                                 Get<StatisticEndpoint>(), Get<ISendTimer>(), Network,
+                                                 Get<ILogger<StatisticSender>>());
+    }
+
+    void StoreOffline(int count) {
+        Network.Online = false;
+        Start();
+        for (int i = 0; i < count; ++i) {
+            SendLoading(std::to_string(i));
+        }
+        Quit();
+        Network.Online = true;
+    }
+
+    Texts PostedModes() const { return PostedValues("loading", "mode"); }
+};
+
+TEST_F(SenderTest, OfflineEventsSurviveARestartAndGoFirst) {
+    Network.Online = false;
+    Start();
+    SendLoading("stored");
+    Cycles(3);
+    SendLoading("queued at quit");
+    Quit();
+    EXPECT_THAT(Server.Requests(), IsEmpty());
+    const std::string body = Sql("select eventData from userTable").at(0);
+    EXPECT_EQ(Sql("select eventHash from userTable").at(0), MD5::CreateMD5(body));
+
+    Network.Online = true;
+    Start();
+    SendLoading("new");
+    Cycles(2);
+    EXPECT_THAT(PostedModes(), ElementsAre("stored", "queued at quit", "new"));
+    EXPECT_EQ(Server.Requests().at(0).Body, body + "&send_count=1");
+    EXPECT_THAT(StoredTypes(), IsEmpty());
+    EXPECT_EQ(Logged("Events count from db: 2"), 1);
+}
+
+TEST_F(SenderTest, WithoutAHostEventsAreOnlyStored) {
+    Settings.StatisticsHost = "";
+    Start();
+    Get<StatisticGDPRController>().SendGdprEvent("gdpr", "accept", 1);
+    SendLoading("kept");
+    Cycles(8);
+    EXPECT_EQ(Get<StatisticEndpoint>().SendCounter, 0);
+    EXPECT_THAT(Game->Errors, IsEmpty());
+    EXPECT_THAT(StoredTypes(), ElementsAre("loading"));
+}
+
+TEST_F(SenderTest, ARefusedEventSitsOutFivePassesAndHoldsUpNothing) {
+    Server.On("*", [](const TestServer::Request& request) {
+        return TestServer::Reply{.Body = request.Body.starts_with("mode=bad") ? "an arguments error!" : ""};
+    });
+    Start();
+    SendLoading("bad");
+    SendLoading("good");
+    Cycles(6);
+    EXPECT_THAT(PostedModes(), ElementsAre("bad", "good"));
+    EXPECT_THAT(StoredTypes(), ElementsAre("loading"));
+
+    Server.Answer("*", "");
+    Cycles();
+    EXPECT_THAT(PostedValues("loading", "send_count"), ElementsAre("1", "2", "3"));
+    EXPECT_THAT(StoredTypes(), IsEmpty());
+}
+
+TEST_F(SenderTest, AFailedPostIsKeptAndReported) {
+    Server.Answer("/android/loading/", "", 500);
+    Start();
+    SendLoading("x");
+    Cycles();
+    Game->Frames();
+    Cycles();
+    EXPECT_THAT(PostedValues("error", "error_condition"), ElementsAre(testing::HasSubstr("500")));
+    EXPECT_THAT(StoredTypes(), ElementsAre("loading"));
+}
+
+TEST_F(SenderTest, QuittingAbortsHangingPostsAndLosesNothing) {
+    Server.Break("*", TestServer::Fault::Hang);
+    Start();
+    Get<StatisticGDPRController>().SendGdprEvent("gdpr", "accept", 1);
+    SendLoading("in flight");
+    SendLoading("behind it");
+    StartCycle();
+    ASSERT_TRUE(AwaitRequests(2));
+    Game->Frames(10);
+    for (int i = 0; i < 100; ++i) {
+        SendLoading("queued");
+    }
+
+    const auto began = std::chrono::steady_clock::now();
+    Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 1s);
+    EXPECT_EQ(StoredTypes(), Texts(102, "loading"));
+    EXPECT_EQ(Logged("not posted"), 0);
+}
+
+TEST_F(SenderTest, AnUnusableStoreIsSetAsideForANewOne) {
+    const std::vector<std::function<void()>> damages{
+        [&] { engine::WriteFile(StorePath(), std::string(5000, 'x')); },
+        [&] { Sql("alter table userTable drop column eventHash"); },
+        [&] {
+            StoreOffline(100);
+            std::string bytes = engine::ReadFile(StorePath());
+            engine::WriteFile(StorePath(), bytes.replace(bytes.size() - 16384, 16384, 16384, 'x'));
+        },
+    };
+    const std::string aside = StorePath().string() + ".damaged";
+    for (const auto& damage : damages) {
+        damage();
+        const std::string damaged = engine::ReadFile(StorePath());
+        Network.Online = false;
+        Start();
+        SendLoading("x");
+        Quit();
+        EXPECT_TRUE(engine::ReadFileIfExists(aside) == damaged);
+        EXPECT_THAT(StoredTypes(), ElementsAre("loading"));
+    }
+    EXPECT_EQ(Logged("cannot be used"), 3);
+}
+
+TEST_F(SenderTest, WithNoFileToBeHadTheStoreLivesInMemory) {
+    engine::WriteFile(StorePath(), std::string(5000, 'x'));
+    engine::WriteFile(StorePath().string() + ".damaged/in the way", "");
+    Start();
+    SendLoading("x");
+    Cycles();
+    EXPECT_THAT(PostedModes(), ElementsAre("x"));
+    EXPECT_THAT(Game->Errors, IsEmpty());
+}
+
+TEST_F(SenderTest, StoredRowsAreNotTrusted) {
+    StoreOffline(0);
+    Sql(R"(insert into userTable(eventType, eventData, eventHash) values ('../admin', 'a=1', 'A'), )"
+        R"(('loading', NULL, 'B'), ('loading', 'mode=sly', '" or ""="'), ('loading', 'mode=plain', 'D'))");
+    Start();
+    Cycles();
+    EXPECT_EQ(Server.Requests().size(), 2u);
+    EXPECT_THAT(PostedModes(), ElementsAre("sly", "plain"));
+    EXPECT_THAT(Sql("select eventHash from userTable"), ElementsAre("A", "B"));
+}
+
+TEST_F(SenderTest, StoreFailuresNeitherLoseNorRepeatAnEvent) {
+    StoreOffline(1);
+    Sql("create trigger keep before delete on userTable begin select raise(fail, 'no delete'); end");
+    Sql("create trigger refuse before insert on userTable begin select raise(fail, 'no insert'); end");
+    Start();
+    SendLoading("unstored");
+    Cycles(8);
+    Game->Frames();
+    Cycles();
+    EXPECT_THAT(PostedModes(), ElementsAre("0", "unstored"));
+    EXPECT_EQ(Logged("Statistic loop send error: no delete"), 1);
+    EXPECT_THAT(PostedValues("error", "error_condition"), ElementsAre("no insert"));
+}
+
+TEST_F(SenderTest, TheSwitchesStopPostingAndDeleting) {
+    Launch();
+    auto& endpoint = Get<StatisticEndpoint>();
+    EXPECT_FALSE(endpoint.SendRequest("enter", "a=1").Success);
+    const auto sender = MakeSender();
+    sender->SetActive(false);
+    sender->Execute("enter", "a=1");
+    sender->Execute("online", "");
+    sender->Execute("loading", "b=2");
+    Cycles();
+    EXPECT_EQ(endpoint.SendCounter, 0);
+
+    sender->SetActive(true);
+    endpoint.IsStatisticsDeletionLock = true;
+    Cycles(13);
+    EXPECT_EQ(Server.Requests().size(), 3u);
+    EXPECT_EQ(Server.Requests().at(1).Body, "&send_count=2");
+    EXPECT_EQ(sender->GetAllEventTypesFromDatabase(), "enter,loading");
+}
+
+TEST_F(SenderTest, APackTakesTheFirstTenAndADeletionIsAwaited) {
+    Launch();
+    const auto sender = MakeSender();
+    std::vector<StatisticSender::EventData> events(12, {"enter", "a=1", "A"});
+    sender->SendPack(events);
+    sender->SendPack(events);
+    EXPECT_EQ(events.size(), 2u);
+    ASSERT_EQ(Server.Requests().size(), 1u);
+    const auto pack = engine::Json::Parse(Server.Requests("/android/spack/").at(0).Body);
+    EXPECT_EQ(pack.At("list").Items().back().AsString(), "qrytp=enter&a=1&send_count=10");
+
+    const auto deletion = sender->SendDeleteEventToServer("deleted_user", "a=1");
+    while (!deletion.IsDone()) {
+        Game->Frames();
+    }
+    EXPECT_TRUE(deletion.Result());
+    EXPECT_THAT(PostedValues("deleted_user", "send_count"), ElementsAre("11"));
+}
+
+TEST_F(SenderTest, TheRealTimerKeepsUpWithFastFrames) {
+    UseRealTimer = true;
+    Start();
+    const auto began = std::chrono::steady_clock::now();
+    for (std::size_t sent = 1; sent <= 5; ++sent) {
+        SendLoading("x");
+        while (Server.Requests().size() < sent && std::chrono::steady_clock::now() - began < 20s) {
+            Game->Seconds(0.5);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 4s);
+}
+
+}  // namespace
+}  // namespace moraine::test
