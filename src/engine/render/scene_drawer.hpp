@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/texture_cache.hpp"
+
+namespace engine {
+
+class Node;
+
+// Draws what the main camera sees with an SDL renderer.
+class SceneDrawer {
+public:
+    explicit SceneDrawer(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {}
+
+    // Returns the number of draw calls.
+    int Draw(Node& root);
+
+private:
+    void Record(Node& root);
+    void Clear();
+    void Submit(const Batch& batch);
+    void DimWithHoles(const Batch& dimmer);
+    void SetClip(const std::optional<Rect>& clip);
+
+    SDL_Renderer& _renderer;
+    TextureCache _textures;
+    DrawList _list;
+    SdlPtr<SDL_Texture> _dimTarget;
+    glm::ivec2 _dimTargetSize{0};
+    int _drawCalls = 0;
+};
+
+}  // namespace engine
