@@ -5,9 +5,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/command_line.hpp"
 #include "engine/data/enum_names.hpp"
 #include "engine/data/json.hpp"
+#include "engine/data/number_text.hpp"
 #include "engine/text/utf8.hpp"
 #include "tools/driver/driver.hpp"
 
@@ -36,13 +36,20 @@ struct Command {
         }
     }
 
+    double Number(std::size_t index) const {
+        if (const auto number = engine::ParseDouble(Arguments.at(index))) {
+            return *number;
+        }
+        throw std::invalid_argument(fmt::format("\"{}\" is not a number", Arguments[index]));
+    }
+
     engine::Vec2 Place() const {
         Expect(Arguments.size() == 2, "X Y");
-        return {ParseNumber<float>(Arguments[0]), ParseNumber<float>(Arguments[1])};
+        return {Number(0), Number(1)};
     }
 
     double Seconds(std::size_t index) const {
-        const auto seconds = ParseNumber<double>(Arguments.at(index));
+        const double seconds = Number(index);
         if (seconds < 0) {
             throw std::invalid_argument("Time only goes forward");
         }

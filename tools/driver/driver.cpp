@@ -14,6 +14,7 @@
 #include "presentation/loading/loader_controller.hpp"
 #include "presentation/scenes/i_scene_manager.hpp"
 #include "presentation/views/view_manager.hpp"
+#include "tutorial/tutorial_activity.hpp"
 
 namespace moraine {
 
@@ -75,6 +76,7 @@ GameStatus Driver::Status() const {
             .Loading = services.Get<LoaderController>().IsShowed(),
             .Windows = views.ListedWindows(),
             .Panels = views.ListedPanels(),
+            .Tutorial = engine::PerGame<TutorialActivity>().IsTutorialActive,
             .Errors = engine::Log::ErrorCount()};
 }
 

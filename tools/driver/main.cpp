@@ -4,6 +4,7 @@
 #include "app/command_line.hpp"
 #include "app/game.hpp"
 #include "engine/core/log.hpp"
+#include "engine/data/number_text.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
 
@@ -21,8 +22,8 @@ Runs the game without a window. Reads one command a line and answers each with a
 glm::ivec2 ParseSize(std::string_view text) {
     constexpr int Largest = 8192;
     const std::size_t cross = text.find('x');
-    const int width = TryParseNumber<int>(text.substr(0, cross)).value_or(0);
-    const int height = cross == text.npos ? 0 : TryParseNumber<int>(text.substr(cross + 1)).value_or(0);
+    const int width = engine::ParseInt(text.substr(0, cross)).value_or(0);
+    const int height = cross == text.npos ? 0 : engine::ParseInt(text.substr(cross + 1)).value_or(0);
     if (std::min(width, height) < 1 || std::max(width, height) > Largest) {
         throw std::invalid_argument("--size takes a width and a height, such as 540x1200");
     }
@@ -36,7 +37,10 @@ GameOptions OptionsFrom(const CommandLine& commandLine) {
     options.RealTime = commandLine.Has("--realtime");
     options.ForceLog = true;
     if (commandLine.Has("--seed")) {
-        options.Seed = ParseNumber<std::uint64_t>(commandLine.Value("--seed"));
+        options.Seed = engine::ParseInt64(commandLine.Value("--seed"));
+        if (!options.Seed) {
+            throw std::invalid_argument("--seed takes a whole number");
+        }
     }
     if (commandLine.Has("--size")) {
         options.Size = ParseSize(commandLine.Value("--size"));

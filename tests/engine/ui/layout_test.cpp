@@ -1,0 +1,65 @@
+#include "engine/text/font_face.hpp"
+#include "engine/text/text_layout.hpp"
+#include "engine/text/utf8.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/support/test_stage.hpp"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class LayoutTest : public testing::Test, protected moraine::test::TestStage {
+protected:
+    static TextLayout LayOut(std::string_view text, Vec2 limit, float minFontSize = 100) {
+        return LayOutText(text, {&FontFace::Of(nullptr), 100, minFontSize, 1.25f, true, limit});
+    }
+
+    static std::vector<std::string> Lines(std::string_view text, float width) {
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : LayOut(text, {width, 0}).Lines) {
+            lines.push_back(EncodeUtf8(line.Characters));
+        }
+        return lines;
+    }
+};
+
+TEST_F(LayoutTest, LinesBreakAtSpacesAndNeverBeforeJapanesePunctuation) {
+    EXPECT_THAT(Lines("roll the die\n\nnow", 420), ElementsAre("roll the ", "die", "", "now"));
+    EXPECT_THAT(Lines("サイコロを振る。", 400), ElementsAre("サイコロ", "を振る。"));
+    EXPECT_THAT(Lines("敵を倒す。次へ", 400), ElementsAre("敵を倒", "す。次へ"));
+    EXPECT_THAT(Lines("敵の名「竜」", 400), ElementsAre("敵の名", "「竜」"));
+}
+
+TEST_F(LayoutTest, TextShrinksRatherThanCutAWord) {
+    const TextLayout shrunk = LayOut("Legendary", {400, 400}, 30);
+    EXPECT_TRUE(shrunk.Fits);
+    EXPECT_EQ(shrunk.Lines.size(), 1u);
+    EXPECT_NEAR(shrunk.Size.x, 392, 9);
+    EXPECT_FALSE(LayOut("Legendary", {100, 400}, 30).Fits);
+}
+
+TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndThenLeaveChildrenAlone) {
+    Node& column = ShowJson(R"({"Components": {"ColumnLayout": {"Spacing": 10, "Padding": 5, "Alignment": "Left",
+                                                                "FitWidth": true, "FitHeight": true}}, "Children": [
+      {"Name": "Row", "Components": {"RowLayout": {"Spacing": 20, "FitWidth": true, "FitHeight": true}}, "Children": [
+        {"Name": "Icon", "Size": [80, 200]},
+        {"Name": "Label", "Components": {"Text": {"Value": "剣盾", "FontSize": 100},
+                                         "SizeFitter": {"FitWidth": true, "FitHeight": true}}}]},
+      {"Name": "Hidden", "Active": false, "Size": [900, 900]},
+      {"Name": "Foot", "Size": [100, 50]}]})");
+    Node& foot = *column.Find("Foot");
+    EXPECT_EQ(column.Size, Vec2(310, 270));
+    EXPECT_EQ(foot.Position, Vec2(-100, -105));
+
+    foot.Position = {};
+    Driver.Frames();
+    EXPECT_EQ(foot.Position, Vec2(0));
+
+    column.Find("Row/Label")->RequireComponent<Text>().Value = "剣";
+    Driver.Frames();
+    EXPECT_EQ(foot.Position, Vec2(-50, -105));
+}
+
+}  // namespace
+}  // namespace engine
