@@ -76,7 +76,7 @@ GameStatus Driver::Status() const {
             .Loading = services.Get<LoaderController>().IsShowed(),
             .Windows = views.ListedWindows(),
             .Panels = views.ListedPanels(),
-            .Tutorial = engine::PerGame<TutorialActivity>().IsTutorialActive,
+            .Tutorial = TutorialActivity::Current().IsTutorialActive,
             .Errors = engine::Log::ErrorCount()};
 }
 
