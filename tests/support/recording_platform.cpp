@@ -23,17 +23,7 @@ engine::JavaRef RecordingJavaBridge::MakeObject(std::string typeName, engine::Ja
 }
 
 RecordingPlatform::RecordingPlatform() {
-    std::string path = std::filesystem::temp_directory_path() / "moraine-test-XXXXXX";
-    if (!mkdtemp(path.data())) {
-        throw std::runtime_error("Cannot create " + path);
-    }
-    _dataPath = path;
-    std::filesystem::create_directory(_dataPath / "files");
-}
-
-RecordingPlatform::~RecordingPlatform() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataPath, ignored);
+    std::filesystem::create_directory(DataPath() / "files");
 }
 
 bool RecordingPlatform::OpenUrl(const std::string& url) {

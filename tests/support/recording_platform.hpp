@@ -7,6 +7,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/stand_ins.hpp"
+#include "tests/support/temporary_folder.hpp"
 
 namespace moraine::test {
 
@@ -56,11 +57,10 @@ public:
 class RecordingPlatform : public engine::Platform {
 public:
     RecordingPlatform();
-    ~RecordingPlatform() override;
 
     engine::Preferences& Prefs() override { return _preferences; }
-    std::filesystem::path DataPath() const override { return _dataPath; }
-    std::filesystem::path FilesPath() const override { return _dataPath / "files"; }
+    std::filesystem::path DataPath() const override { return _folder.Path(); }
+    std::filesystem::path FilesPath() const override { return _folder.Path() / "files"; }
     std::int64_t FreeDiskBytes() const override { return FreeBytes; }
 
     std::string DeviceId() override { return Id; }
@@ -90,7 +90,7 @@ public:
     std::vector<std::string> OpenedUrls;
 
 private:
-    std::filesystem::path _dataPath;
+    TemporaryFolder _folder;
     engine::Preferences _preferences;
     RecordingJavaBridge _java{*this};
     RecordingSocialSdk _social;

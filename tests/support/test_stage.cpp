@@ -14,7 +14,8 @@ TestStage::TestStage(glm::ivec2 size)
 }
 
 engine::Node& TestStage::Show(const std::string& templateName) {
-    engine::Node& node = engine::Prefab(engine::Require<engine::TemplateAsset>(templateName)).Instantiate(&Canvas);
+    engine::Node& node =
+        engine::Prefab(engine::Require<engine::TemplateAsset>(templateName)).Instantiate(&Canvas);
     Driver.Frames();
     return node;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/app/application.hpp"
-#include "tests/support/recording_platform.hpp"
+#include "tests/support/temporary_folder.hpp"
 #include "tools/driver/driver.hpp"
 
 namespace moraine::test {

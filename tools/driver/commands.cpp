@@ -75,12 +75,14 @@ Json ListOf(const Items& items, Describe describe) {
 }
 
 Fields DescribeButton(const SeenButton& button) {
-    return {{"path", button.Path}, {"x", std::lround(button.Position.x)}, {"y", std::lround(button.Position.y)}};
+    return {
+        {"path", button.Path}, {"x", std::lround(button.Position.x)}, {"y", std::lround(button.Position.y)}};
 }
 
 Fields DescribeText(const SeenText& text) {
     const auto& [min, size] = text.Bounds;
-    const Json rect = ListOf(std::array{min.x, min.y, size.x, size.y}, [](float value) { return std::lround(value); });
+    const Json rect =
+        ListOf(std::array{min.x, min.y, size.x, size.y}, [](float value) { return std::lround(value); });
     return {{"path", text.Path}, {"text", text.Text}, {"rect", rect}, {"fits", text.Fits}};
 }
 

@@ -53,7 +53,8 @@ void Driver::Frame() {
     _time += seconds;
     _updateTimes.push_back(MillisecondsOf([&] { _game.Step(seconds); }));
     if (_game.Options().Shown != engine::ApplicationOptions::Output::OnDemand) {
-        _drawTimes.push_back(MillisecondsOf([&] { _mostDrawCalls = std::max(_mostDrawCalls, _game.Draw()); }));
+        _drawTimes.push_back(
+            MillisecondsOf([&] { _mostDrawCalls = std::max(_mostDrawCalls, _game.Draw()); }));
     }
 }
 
@@ -92,7 +93,8 @@ std::optional<SeenButton> Driver::FindButton(std::string_view path) const {
     const std::vector<SeenButton> buttons = Buttons();
     auto found = std::ranges::find(buttons, path, &SeenButton::Path);
     if (found == buttons.end()) {
-        found = std::ranges::find_if(buttons, [path](const SeenButton& button) { return button.Path.starts_with(path); });
+        found = std::ranges::find_if(
+            buttons, [path](const SeenButton& button) { return button.Path.starts_with(path); });
     }
     return found == buttons.end() ? std::nullopt : std::optional(*found);
 }

@@ -40,13 +40,15 @@ std::filesystem::path DefaultContentFolder() {
 Application::Application(const ApplicationOptions& options)
     : _options(options),
       _clock(MakeClock(options.RealTime)),
-      _platform(std::make_unique<DesktopPlatform>(options.DataFolder.empty() ? DataFolder::DefaultPath() : options.DataFolder)),
+      _platform(std::make_unique<DesktopPlatform>(options.DataFolder.empty() ? DataFolder::DefaultPath()
+                                                                             : options.DataFolder)),
       _catalogue(std::make_unique<Catalogue>(options.ContentFolder, _platform->DataPath() / "cache")),
       _mixer(std::make_unique<AudioMixer>()),
       _world(std::make_unique<World>(*_clock, options.Seed ? *options.Seed : SystemSeed())) {
     Screen& screen = Screen::Current();
     screen.Resize(options.Shown == Output::OnDemand ? Vec2(options.Size) : GetDisplay().SizeInPixels());
-    screen.OnCaptureRequested.Subscribe(*this, [this](std::string file) { _requestedCaptures.push_back(std::move(file)); });
+    screen.OnCaptureRequested.Subscribe(
+        *this, [this](std::string file) { _requestedCaptures.push_back(std::move(file)); });
     if (options.Shown != Output::OnDemand) {
         FitTexturesToScreen();
     }

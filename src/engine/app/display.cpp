@@ -72,8 +72,8 @@ void Display::Open(const std::string& title, glm::ivec2 size, unsigned windowFla
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   windowFlags | SDL_WINDOW_HIDDEN));
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, windowFlags | SDL_WINDOW_HIDDEN));
     if (!_window) {
         ThrowSdlError("Cannot open a window");
     }
@@ -97,19 +97,27 @@ Vec2 Display::PixelsPerPoint() const {
 }
 
 bool Display::IsHidden() const {
-    return !_video.Offscreen && (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+    return !_video.Offscreen &&
+           (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 GraphicsInfo Display::Graphics() const {
     SDL_RendererInfo info{.name = ""};
     SDL_GetRendererInfo(_renderer.get(), &info);
-    return {GlText(GL_RENDERER), info.name, GlText(GL_VENDOR), GlText(GL_VERSION), info.max_texture_width, 1, "Full"};
+    return {GlText(GL_RENDERER),
+            info.name,
+            GlText(GL_VENDOR),
+            GlText(GL_VERSION),
+            info.max_texture_width,
+            1,
+            "Full"};
 }
 
 Pixels Display::ReadPixels() const {
     const glm::ivec2 size = SizeInPixels();
     Pixels pixels{size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * 4)};
-    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Rgba.data(), size.x * 4) != 0) {
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Rgba.data(),
+                             size.x * 4) != 0) {
         ThrowSdlError("Cannot read the screen");
     }
     for (std::size_t alpha = 3; alpha < pixels.Rgba.size(); alpha += 4) {
@@ -130,8 +138,8 @@ void Display::Present() {
 
 void WritePng(const Pixels& pixels, const std::filesystem::path& file) {
     const SdlPtr<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.Rgba.data()), pixels.Width, pixels.Height,
-                                           32, pixels.Width * 4, SDL_PIXELFORMAT_RGBA32));
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.Rgba.data()), pixels.Width,
+                                           pixels.Height, 32, pixels.Width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         ThrowSdlError(("Cannot write " + file.string()).c_str());
     }

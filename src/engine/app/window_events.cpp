@@ -18,10 +18,12 @@ namespace {
 using enum InputEvent::Kind;
 
 constexpr std::pair<SDL_Keycode, KeyCode> Keys[] = {
-    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab}, {SDLK_RETURN, KeyCode::Return},
-    {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_SPACE, KeyCode::Space},
-    {SDLK_DELETE, KeyCode::Delete}, {SDLK_LEFT, KeyCode::Left}, {SDLK_RIGHT, KeyCode::Right},
-    {SDLK_UP, KeyCode::Up}, {SDLK_DOWN, KeyCode::Down}, {SDLK_F12, KeyCode::F12},
+    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab},
+    {SDLK_RETURN, KeyCode::Return},       {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_SPACE, KeyCode::Space},
+    {SDLK_DELETE, KeyCode::Delete},       {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right},         {SDLK_UP, KeyCode::Up},
+    {SDLK_DOWN, KeyCode::Down},           {SDLK_F12, KeyCode::F12},
 };
 constexpr std::array Buttons = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
 
@@ -40,12 +42,15 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Display& displ
     };
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            return InputEvent{PointerMove, at(event.motion.x, event.motion.y), 0, event.motion.which == SDL_TOUCH_MOUSEID};
+            return InputEvent{PointerMove, at(event.motion.x, event.motion.y), 0,
+                              event.motion.which == SDL_TOUCH_MOUSEID};
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (const auto button = std::ranges::find(Buttons, event.button.button); button != Buttons.end()) {
+            if (const auto button = std::ranges::find(Buttons, event.button.button);
+                button != Buttons.end()) {
                 return InputEvent{event.button.state == SDL_PRESSED ? PointerDown : PointerUp,
-                                  at(event.button.x, event.button.y), static_cast<int>(button - Buttons.begin()),
+                                  at(event.button.x, event.button.y),
+                                  static_cast<int>(button - Buttons.begin()),
                                   event.button.which == SDL_TOUCH_MOUSEID};
             }
             return std::nullopt;
@@ -62,8 +67,8 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Display& displ
 }
 
 bool IsFocusChange(const SDL_Event& event) {
-    return event.type == SDL_WINDOWEVENT &&
-           (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
 }
 
 }  // namespace

@@ -106,8 +106,9 @@ void SceneDrawer::Submit(const Batch& batch) {
     SetClip(paint.Clip);
     const WindowVertex& first = vertices->front();
     constexpr int Stride = sizeof(WindowVertex);
-    SDL_RenderGeometryRaw(&_renderer, texture, &first.Position.x, Stride, reinterpret_cast<const SDL_Color*>(first.Rgba),
-                          Stride, &first.Uv.x, Stride, static_cast<int>(vertices->size()), batch.Indices.data(),
+    SDL_RenderGeometryRaw(&_renderer, texture, &first.Position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(first.Rgba), Stride, &first.Uv.x, Stride,
+                          static_cast<int>(vertices->size()), batch.Indices.data(),
                           static_cast<int>(batch.Indices.size()), sizeof(int));
     ++_drawCalls;
 }

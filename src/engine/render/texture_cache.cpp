@@ -71,7 +71,8 @@ Pixels TextureCache::ReadBack(SDL_Texture& page, const Sprite& sprite) {
     glm::ivec2 pageSize;
     SDL_QueryTexture(&page, nullptr, nullptr, &pageSize.x, &pageSize.y);
     const glm::ivec2 corner = glm::round(Vec2(sprite.UvMin.x, sprite.UvMax.y) * Vec2(pageSize));
-    const glm::ivec2 size = glm::max(glm::round(glm::abs(sprite.UvMax - sprite.UvMin) * Vec2(pageSize)), Vec2(1));
+    const glm::ivec2 size =
+        glm::max(glm::round(glm::abs(sprite.UvMax - sprite.UvMin) * Vec2(pageSize)), Vec2(1));
     const SDL_Rect source{corner.x, corner.y, size.x, size.y};
 
     const auto target = MakeTexture(_renderer, SDL_TEXTUREACCESS_TARGET, size.x, size.y);

@@ -14,7 +14,9 @@ protected:
 
     void Capture() { _frame = App.Capture(); }
 
-    const std::uint8_t* PixelAt(int x, int y) const { return &_frame.Rgba.at(((599 - y) * 540 + 270 + x) * 4); }
+    const std::uint8_t* PixelAt(int x, int y) const {
+        return &_frame.Rgba.at(((599 - y) * 540 + 270 + x) * 4);
+    }
     std::string At(int x, int y) const {
         const std::uint8_t* pixel = PixelAt(x, y);
         return fmt::format("#{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
@@ -55,7 +57,8 @@ TEST_F(PixelsTest, SlicedBordersKeepTheirWidthAndCanTurnGrey) {
 }
 
 TEST_F(PixelsTest, ClipsAndFillsCutImages) {
-    OnWhite(R"({"Name": "Window", "Position": [0, 600], "Size": [200, 100], "Components": {"Clip": {}}, "Children": [
+    OnWhite(
+        R"({"Name": "Window", "Position": [0, 600], "Size": [200, 100], "Components": {"Clip": {}}, "Children": [
                  {"Name": "Big", "Size": [600, 600], "Components": {"Image": {"Color": "#00ff00"}}}]},
                {"Name": "Clock", "Size": [200, 200], "Components": {"Image": {
                  "Color": "#000000", "FillMethod": "Radial", "FillOrigin": 2, "FillAmount": 0.75}}})");
@@ -113,10 +116,13 @@ TEST_F(PixelsTest, ASoftHoleFadesIntoTheDimmerAndRaisedThingsStayBright) {
 TEST_F(PixelsTest, BatchingSavesCallsButKeepsTheOrderOfWhatOverlaps) {
     std::string children;
     for (int row = 0; row < 10; ++row) {
-        children += fmt::format(R"({{"Name": "Row{}", "Position": [0, {}], "Size": [400, 100], "Components": {{
-            "Image": {{"Color": "#0000ff"}}, "Text": {{"Value": "■■■", "Outline": 4}}}}}},)", row, row * 120);
+        children +=
+            fmt::format(R"({{"Name": "Row{}", "Position": [0, {}], "Size": [400, 100], "Components": {{
+            "Image": {{"Color": "#0000ff"}}, "Text": {{"Value": "■■■", "Outline": 4}}}}}},)",
+                        row, row * 120);
     }
-    OnWhite(children + R"({"Name": "Cover", "Size": [100, 100], "Components": {"Image": {"Color": "#00ff00"}}})");
+    OnWhite(children +
+            R"({"Name": "Cover", "Size": [100, 100], "Components": {"Image": {"Color": "#00ff00"}}})");
     EXPECT_EQ(App.Draw(), 4);
     Capture();
     EXPECT_EQ(At(0, 0), "#00ff00");

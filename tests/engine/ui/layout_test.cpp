@@ -40,7 +40,8 @@ TEST_F(LayoutTest, TextShrinksRatherThanCutAWord) {
 }
 
 TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndThenLeaveChildrenAlone) {
-    Node& column = ShowJson(R"({"Components": {"ColumnLayout": {"Spacing": 10, "Padding": 5, "Alignment": "Left",
+    Node& column =
+        ShowJson(R"({"Components": {"ColumnLayout": {"Spacing": 10, "Padding": 5, "Alignment": "Left",
                                                                 "FitWidth": true, "FitHeight": true}}, "Children": [
       {"Name": "Row", "Components": {"RowLayout": {"Spacing": 20, "FitWidth": true, "FitHeight": true}}, "Children": [
         {"Name": "Icon", "Size": [80, 200]},

@@ -23,7 +23,8 @@ constexpr Vec2 Centre{270, 600};
 class PointerTest : public testing::Test, protected moraine::test::TestStage {
 protected:
     void Build(const std::string& children) {
-        Root = &ShowJson(R"({"Stretch": true, "Components": {"CanvasGroup": {}}, "Children": [)" + children + "]}");
+        Root = &ShowJson(R"({"Stretch": true, "Components": {"CanvasGroup": {}}, "Children": [)" + children +
+                         "]}");
         for (Button* button : Root->GetComponentsInChildren<Button>()) {
             button->OnClick.Subscribe(*button, [this, button] { Clicked += button->GetNode().Name; });
         }
@@ -126,7 +127,8 @@ TEST_F(PointerTest, TheGateStopsPressesAndReleases) {
 }
 
 TEST_F(PointerTest, DraggingScrollsWithinBoundsAndDoesNotClick) {
-    Build(R"({"Name": "View", "Size": [400, 400], "Components": {"Clip": {}, "ScrollView": {"Content": "List"}},
+    Build(
+        R"({"Name": "View", "Size": [400, 400], "Components": {"Clip": {}, "ScrollView": {"Content": "List"}},
               "Children": [{"Name": "List", "Size": [400, 1000], "Position": [0, -300],
                             "Components": {"Image": {}, "Button": {}}}]})");
     const Node& list = *Root->Find("View/List");
@@ -146,8 +148,9 @@ TEST_F(PointerTest, AFieldTakesTextOnlyWhileFocused) {
     Build(R"({"Name": "Field", "Size": [600, 200],
               "Components": {"Image": {}, "InputField": {"Label": "Label", "CharacterLimit": 5}},
               "Children": [{"Name": "Label", "Stretch": true, "Components": {"Text": {}}}]})");
-    std::istringstream script("type no\ntap Canvas/Test/Field\ntype a 楽しい!\nkey backspace\ntap 1 1\ntype no\n"
-                              "tap Nothing\nstep x\nuntil Nothing 0.5\nquit\nstep 1\n");
+    std::istringstream script(
+        "type no\ntap Canvas/Test/Field\ntype a 楽しい!\nkey backspace\ntap 1 1\ntype no\n"
+        "tap Nothing\nstep x\nuntil Nothing 0.5\nquit\nstep 1\n");
     std::stringstream output;
     ServeCommands(Driver, script, output);
 
