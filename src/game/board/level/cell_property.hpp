@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <boost/describe/class.hpp>
@@ -12,9 +13,12 @@ namespace moraine {
 struct ICellProperty {
     virtual ~ICellProperty() = default;
     virtual CellPropertyType PropertyType() const = 0;
+    virtual std::string ToString() const { return Id; }
 
     std::string Id;
 };
 BOOST_DESCRIBE_STRUCT(ICellProperty, (), (Id))
+
+using CellPropertyPtr = std::shared_ptr<const ICellProperty>;
 
 }  // namespace moraine

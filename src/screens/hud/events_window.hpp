@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/board/events/choice_variant.hpp"
+#include "presentation/views/base_ui_controller.hpp"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace moraine {
+
+class CardStatsView;
+class CardView;
+class IResourceManager;
+class LocaleController;
+class SceneObjectFactory;
+struct ChangeStatsModel;
+
+// The dialog of an event. It shows what it is given, step by step, and reports the player's choice.
+class EventsWindow : public BaseUIController {
+    ENGINE_COMPONENT(BaseUIController);
+
+public:
+    void Construct(SceneObjectFactory& gameObjectFactory, LocaleController& localeController,
+                   IResourceManager& resourceManager);
+
+    using BaseUIController::Show;
+    engine::Task<> Show() override;
+    engine::Task<> Hide() override;
+
+    void ResetContent();
+    void EnableHeader(EventType eventType, const std::string& locKey);
+    void InitButton(EventButtonType buttonType, const std::string& locText);
+    void DescriptionText(const std::string& locKey);
+    void ShowGiveText(bool value);
+    void EnableTapTextPanel(bool value);
+    void EnableCardsPanel(bool value);
+    void AddCardStatsView(const IChoiceVariant& choiceVariant, const ChangeStatsModel& changeStats);
+    void AddCardSkillView(const IChoiceVariant& choiceVariant, const CardModel& card,
+                          CardViewType cardViewType);
+    engine::Task<IChoiceVariant> WaitChoiceAsync();
+
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnCardStatsViewClick(CardStatsView& view);
+    void OnCardViewClick(CardView& view);
+
+    engine::Ref<engine::Button> leaveButton, battleButton, agreeButton;
+    engine::Ref<engine::Text> leaveButtonText, battleButtonText, agreeButtonText;
+    engine::Ref<engine::Node> headerCommon, headerEpic, headerLegendary;
+    engine::Ref<engine::Text> headerCommonText, headerEpicText, headerLegendaryText;
+    engine::Ref<engine::Text> giveText, descriptionText;
+    engine::Ref<engine::Node> cardsPanel, iconPanel, tapTextPanel, cardsRoot;
+    engine::PrefabOf<CardView> cardSkillViewPrefab;
+    engine::PrefabOf<CardStatsView> cardStatsViewPrefab;
+
+    SceneObjectFactory* _gameObjectFactory = nullptr;
+    LocaleController* _localeController = nullptr;
+    IResourceManager* _resourceManager = nullptr;
+    std::vector<std::pair<IChoiceVariant, engine::Ref<CardView>>> _cardSkillsData;
+    std::vector<std::pair<IChoiceVariant, engine::Ref<CardStatsView>>> _cardStatsData;
+    IChoiceVariant lastChoiceVariant;
+    EventButtonType _button1Type = EventButtonType::None;
+};
+
+}  // namespace moraine
