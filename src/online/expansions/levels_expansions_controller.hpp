@@ -1,12 +1,12 @@
 #pragma once
 
 #include "online/expansions/base_auto_loader.hpp"
+#include "presentation/resources/local_resources.hpp"
 
 namespace moraine {
 
 class IConfigsController;
 class IUserController;
-class LocalResources;
 struct ExpansionModel;
 
 // The game's pack loader: records in the save which packs are on the device, and loads an arriving one if
@@ -32,7 +32,7 @@ private:
     bool PackNeedToBeLoadedToMemory(ResourceGroup expansion) const;
     const std::vector<ExpansionModel>& ConfiguredPacks() const;
 
-    std::shared_ptr<LocalResources> _localResources;
+    std::optional<LocalResources> _localResources;
     IUserController& _userController;
     IConfigsController& _configsController;
 };
