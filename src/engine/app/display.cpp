@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 SmallestWindow{180, 320};
+constexpr const char* NoDisplay = "There is no display: start the game from an X11 or Wayland desktop";
 
 // As tall as the desktop allows, and 9:16 rather than tiny on a low one.
 glm::ivec2 FittingSize() {
@@ -35,6 +36,10 @@ Display::Video::Video(bool offscreen) : Offscreen(offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const bool driverIsChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverIsChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error(NoDisplay);
+    }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -43,9 +48,9 @@ Display::Video::Video(bool offscreen) : Offscreen(offscreen) {
     }
     // Without a display, SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    if (!driverIsChosen && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("There is no display: start the game from an X11 or Wayland desktop");
+        throw std::runtime_error(NoDisplay);
     }
     SDL_StopTextInput();
 }
