@@ -130,14 +130,14 @@ Json Describe(const Piece& piece, std::size_t page) {
 }
 
 Json WritePage(const Page& page, std::size_t index, const fs::path& folder) {
-    const std::string fullFile = fmt::format("page{}.png", index);
-    const std::string halfFile = fmt::format("page{}.half.png", index);
+    const std::string fullFile = fmt::format("page{}.webp", index);
+    const std::string halfFile = fmt::format("page{}.half.webp", index);
     Image full = Compose(page);
     Image half = full.Halved();
     full.BleedColour();
     half.BleedColour();
-    full.WritePng(folder / fullFile);
-    half.WritePng(folder / halfFile);
+    full.WriteWebp(folder / fullFile);
+    half.WriteWebp(folder / halfFile);
     return Json::Object{{"Full", fullFile},
                         {"Half", halfFile},
                         {"Size", Json::Array{full.Width(), full.Height()}},
@@ -147,7 +147,7 @@ Json WritePage(const Page& page, std::size_t index, const fs::path& folder) {
 }  // namespace
 
 fs::path BuildAtlas(const std::vector<Sheet>& sheets, const Cache& cache) {
-    std::string inputs = "atlas";
+    std::string inputs = "webp atlas";
     for (const Sheet& sheet : sheets) {
         inputs += " " + sheet.Source().Path + " " + sheet.Render(cache).filename().string();
     }

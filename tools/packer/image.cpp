@@ -4,9 +4,14 @@
 #include <stdexcept>
 
 #include <png.h>
+#include <webp/encode.h>
+
+#include "engine/data/file.hpp"
 
 namespace packer {
 namespace {
+
+constexpr int Effort = 3;  // of 9
 
 // Averages colours by their opacity.
 struct Blend {
@@ -52,15 +57,30 @@ Image Image::ReadPng(const std::filesystem::path& file) {
     return image;
 }
 
-void Image::WritePng(const std::filesystem::path& file) const {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(_width);
-    png.height = static_cast<png_uint_32>(_height);
-    png.format = PNG_FORMAT_RGBA;
-    // Flat colour packs as well without row filters, and then decodes faster too.
-    png.flags = PNG_IMAGE_FLAG_FAST;
-    Check(png_image_write_to_file(&png, file.c_str(), 0, _pixels.data(), 0, nullptr), png, file);
+void Image::WriteWebp(const std::filesystem::path& file) const {
+    WebPConfig config;
+    WebPPicture picture;
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    bool encoded =
+        WebPConfigInit(&config) && WebPConfigLosslessPreset(&config, Effort) && WebPPictureInit(&picture);
+    if (encoded) {
+        config.exact = 1;  // keeps the colour of transparent pixels
+        picture.use_argb = 1;
+        picture.width = _width;
+        picture.height = _height;
+        picture.writer = WebPMemoryWrite;
+        picture.custom_ptr = &writer;
+        encoded = WebPPictureImportRGBA(&picture, &_pixels.data()->Red, _width * 4) &&
+                  WebPEncode(&config, &picture);
+        WebPPictureFree(&picture);
+    }
+    const std::string bytes(writer.mem, writer.mem + writer.size);
+    WebPMemoryWriterClear(&writer);
+    if (!encoded) {
+        throw std::runtime_error("cannot encode " + file.string());
+    }
+    engine::WriteFile(file, bytes);
 }
 
 bool Image::IsOpaque() const {

@@ -26,7 +26,8 @@ public:
     Image() = default;
     Image(int width, int height);
     static Image ReadPng(const std::filesystem::path& file);
-    void WritePng(const std::filesystem::path& file) const;
+    // Lossless, and much smaller than a PNG.
+    void WriteWebp(const std::filesystem::path& file) const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -4,8 +4,28 @@
 #include <utility>
 
 #include <png.h>
+#include <webp/decode.h>
+
+#include "engine/data/file.hpp"
 
 namespace engine {
+namespace {
+
+Pixels ReadPage(const std::filesystem::path& file) {
+    const std::string bytes = ReadFile(file);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    Pixels pixels;
+    if (WebPGetInfo(data, bytes.size(), &pixels.Width, &pixels.Height)) {
+        const int stride = pixels.Width * 4;
+        pixels.Rgba.resize(static_cast<std::size_t>(stride * pixels.Height));
+        if (WebPDecodeRGBAInto(data, bytes.size(), pixels.Rgba.data(), pixels.Rgba.size(), stride)) {
+            return pixels;
+        }
+    }
+    throw DataError(file.string() + " is damaged");
+}
+
+}  // namespace
 
 Pixels ReadPng(const std::filesystem::path& file) {
     png_image png{};
@@ -29,7 +49,7 @@ Texture::Texture(Pixels pixels) : Size(pixels.Width, pixels.Height), _pixels(std
 void Texture::Prepare(TextureScale scale) const {
     const std::scoped_lock lock(_mutex);
     if (!_taken && _pixels.Rgba.empty()) {
-        _pixels = ReadPng(FileFor(scale));
+        _pixels = ReadPage(FileFor(scale));
         _preparedScale = scale;
     }
 }
@@ -41,7 +61,7 @@ Pixels Texture::TakePixels(TextureScale scale) const {
     }
     _taken = true;
     Pixels prepared = std::exchange(_pixels, {});
-    return !prepared.Rgba.empty() && _preparedScale == scale ? std::move(prepared) : ReadPng(FileFor(scale));
+    return !prepared.Rgba.empty() && _preparedScale == scale ? std::move(prepared) : ReadPage(FileFor(scale));
 }
 
 const std::filesystem::path& Texture::FileFor(TextureScale scale) const {
