@@ -28,7 +28,7 @@ public:
 
 private:
     bool ReadOverride(const std::string& fileName, const Reader& read) const;
-    bool ReadBuiltIn(const std::string& fileName, const Reader& read) const;
+    bool ReadBuiltIn(const std::string& name, const Reader& read) const;
 
     IResourceManager& _resourceManager;
     engine::Lazy<ISoftUpdateController> _softUpdateController;

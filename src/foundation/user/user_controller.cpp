@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "analytics/statistic_data_access.hpp"
 #include "engine/assets/catalogue.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/worker.hpp"
@@ -59,7 +60,11 @@ UserController::~UserController() {
     Cancel();
 }
 
-void UserController::Initialize() {}
+void UserController::Initialize() {
+    if (_statisticDataAccess.IsBound()) {
+        _statisticDataAccess->SetUserController(*this);
+    }
+}
 
 void UserController::OnModelLoaded(const ISystemModel& systemModel) {
     _user->GameData.Update(systemModel);
@@ -113,6 +118,12 @@ void UserController::ClearState() {
     DeleteFilesIn(GetSaveFilesPath());
     LocaleController::ClearLanguages(_platform);
     _platform.Prefs().DeleteAll();
+    engine::Catalogue& catalogue = engine::Catalogue::Current();
+    for (const std::string& group : catalogue.Groups()) {
+        if (catalogue.IsRemote(group)) {
+            catalogue.ClearCache(group);
+        }
+    }
 }
 
 std::unique_ptr<IUserData> UserController::MakeUser() const {

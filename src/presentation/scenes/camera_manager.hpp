@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry.hpp"
-
-namespace engine {
-class Camera;
-}
+#include "engine/render/camera.hpp"
 
 namespace moraine {
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/task.hpp"
+#include "foundation/logger.hpp"
+#include "presentation/views/view_ids.hpp"
+
+namespace engine {
+class Platform;
+}
+
+namespace moraine {
+
+class ControllersInitializer;
+class IConfigsController;
+class IExpansionController;
+class IResourceManager;
+class ISceneManager;
+class IServerController;
+class ISoftUpdateController;
+class IStatisticController;
+class IUserController;
+class LoaderController;
+class LocaleController;
+class StatisticCapabilitiesController;
+class StatisticGDPRController;
+class StatisticLoadingController;
+
+class IGameStarter {
+public:
+    virtual ~IGameStarter() = default;
+    // Begins the start-up and returns at once.
+    virtual void Start() = 0;
+};
+
+// The chain from the loading screen through consent to the first scene. A step that throws ends it: the
+// failure is reported as an unobserved error, and the loading screen stays.
+class GameStarter : public IGameStarter, public engine::Scope {
+public:
+    GameStarter(LocaleController& localeController, StatisticGDPRController& statisticGdprController,
+                ISoftUpdateController& softUpdateController, LoaderController& loaderController,
+                IResourceManager& resourceManager, IServerController& serverController,
+                IExpansionController& expansionController, IConfigsController& configsController,
+                IUserController& userController, StatisticLoadingController& statisticLoadingController,
+                ControllersInitializer& controllersInitializer, ISceneManager& sceneManager,
+                ILogger<GameStarter>& logger, IStatisticController& statisticController,
+                StatisticCapabilitiesController& capabilitiesController, engine::Platform& platform);
+
+    void Start() override;
+
+private:
+    void SendEnterPointOnce();
+    engine::Task<> StartGame();
+    engine::Task<> LoadResources();
+    void AfterResLoaded();
+    engine::Task<> ContinueAfterAcceptGDPR();
+    engine::Task<> StartSystem();
+
+    LocaleController& _localeController;
+    StatisticGDPRController& _statisticGdprController;
+    ISoftUpdateController& _softUpdateController;
+    LoaderController& _loaderController;
+    IResourceManager& _resourceManager;
+    IServerController& _serverController;
+    IExpansionController& _expansionController;
+    IConfigsController& _configsController;
+    IUserController& _userController;
+    StatisticLoadingController& _statisticLoadingController;
+    ControllersInitializer& _controllersInitializer;
+    ISceneManager& _sceneManager;
+    ILogger<GameStarter>& _logger;
+    IStatisticController& _statisticController;
+    StatisticCapabilitiesController& _capabilitiesController;
+    engine::Platform& _platform;
+    Scene _startScene = Scene::Meta;
+};
+
+}  // namespace moraine

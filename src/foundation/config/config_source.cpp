@@ -1,0 +1,43 @@
+#include "foundation/config/config_source.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "online/soft_update/i_soft_update_controller.hpp"
+#include "presentation/resources/i_resource_manager.hpp"
+
+namespace moraine {
+
+bool ConfigSource::ReadModel(const std::string& name, const Reader& read) const {
+    engine::Log::Info("Load " + name + " config");
+    return ReadOverride(name + ".json", read) || ReadOverride(name + ".csv", read) || ReadBuiltIn(name, read);
+}
+
+bool ConfigSource::ReadDataFile(const std::string& fileName, const Reader& read) const {
+    const bool hasExtension = fileName.ends_with(".json") || fileName.ends_with(".csv");
+    return ReadOverride(fileName, read) ||
+           ReadBuiltIn(hasExtension ? fileName.substr(0, fileName.rfind('.')) : fileName, read);
+}
+
+bool ConfigSource::ReadOverride(const std::string& fileName, const Reader& read) const {
+    if (!_softUpdateController.IsBound() || !_softUpdateController->Has(fileName)) {
+        return false;
+    }
+    try {
+        read(_resourceManager.GetDataFile(fileName).value(), fileName);
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("The soft update's {} is ignored: {}", fileName, error.what()));
+        return false;
+    }
+}
+
+bool ConfigSource::ReadBuiltIn(const std::string& name, const Reader& read) const {
+    const auto asset = _resourceManager.GetAssetByName<engine::TextAsset>(name, ResourceGroup::configs);
+    if (asset) {
+        read(asset->Text, asset->SourceFile);
+    }
+    return asset != nullptr;
+}
+
+}  // namespace moraine

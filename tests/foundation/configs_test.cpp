@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/file.hpp"
+#include "engine/data/json.hpp"
+#include "foundation/config/ab_test_controller.hpp"
+#include "tests/support/log_capture.hpp"
+#include "tests/support/user_world.hpp"
+
+namespace moraine {
+namespace {
+
+class Configs : public testing::Test, public test::UserWorld {
+protected:
+    void StoreUser(const std::string& userId) {
+        MoraineUserData user;
+        user.Version = 1000000;
+        user.StatisticData.UserId = userId;
+        engine::WriteFile(Device->FilesPath() / "state.json", user.Write().Dump());
+    }
+
+    void Ship(std::string name, std::string text) {
+        Content.Add(engine::AssetKind::Text, "configs", std::move(name), std::move(text));
+    }
+
+    test::LogCapture Log;
+};
+
+// Slot 0 is 0, slot 4 is 158 and slot 15 is 255.
+constexpr const char* UserId = "00000000-9e00-4000-8000-0000000000ff";
+
+TEST_F(Configs, TheShippedTablesLoad) {
+    Load();
+    EXPECT_GE(Model().CardsModel.Cards.size(), 36u);
+    EXPECT_EQ(Model().AbilitiesModel.Abilities.size(), 6u);
+    EXPECT_EQ(Model().UpgradesModel.Ranks.size(), Model().UpgradesModel.Upgrades.size() + 1);
+    EXPECT_NE(Model().CoreProgressionModel.GetLevelProgression(1), nullptr);
+    EXPECT_EQ(Model().LocationsModel.LocationsRewards.at(0).Reward.rewards.size(), 1u);
+    EXPECT_EQ(User().GameData.LocationsData.size(), 5u);
+}
+
+TEST_F(Configs, BranchesAndOverridesChooseTheTables) {
+    StoreUser(UserId);
+    Ship("ab_test", R"({"activeTests": [
+        {"slot": 0, "configs": ["core_model"], "branches": ["_x"]},
+        {"slot": 4, "configs": ["core_model", "cards", "rank_ups"], "branches": ["_a", "_b", "_c"]},
+        {"slot": 15, "configs": ["cards"], "branches": ["_y"]},
+        {"slot": 16, "configs": ["bank"], "branches": ["_z"]}]})");
+    Ship("core_model_b", R"({"RoundsLimit": 11})");
+    Ship("rank_ups_b", "AttackValue,HPValue,DefValue\n1,1,1");
+    Update.Files = {{"rank_ups_b", "AttackValue,HPValue,DefValue\n7,8,9"},
+                    {"cards.csv", R"({"SkillsLimit": 12})"}};
+    Load();
+
+    EXPECT_EQ(Get<ABTestController>().GetUserGroup(), 255);
+    EXPECT_EQ(Model().CoreModel.RoundsLimit, 11);
+    EXPECT_EQ(Model().CardsModel.SkillsLimit, 12);
+    EXPECT_EQ(Model().UpgradesModel.Ranks.at(0).HPValue, 8);
+    EXPECT_EQ(Log.Count("duplicate config in another slot! Config: cards"), 1);
+    EXPECT_EQ(Log.Count("duplicate config"), 1);
+    EXPECT_EQ(Log.Count("Ab test not contains slot: 16"), 1);
+}
+
+TEST_F(Configs, ATableDoesNotFallBackToItsBaseName) {
+    StoreUser(UserId);
+    Ship("ab_test", R"({"activeTests": [{"slot": 15, "configs": ["upgrades"], "branches": ["_b"]}]})");
+    EXPECT_THAT([this] { Load(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("upgrades_b")));
+}
+
+TEST_F(Configs, AMalformedOverrideGivesWayToTheBuiltInFile) {
+    Update.Files = {{"main.json", "{"},
+                    {"ab_test.json", "null"},
+                    {"cards.json", R"({"SkillsLimit": 99, "Cards": [{"Rarity": "Odd"}]})"},
+                    {"upgrades", "Level\n1"},
+                    {"state.json", "{}"}};
+    Load();
+    EXPECT_EQ(Log.Count("is ignored"), 5);
+    EXPECT_NE(Model().CardsModel.SkillsLimit, 99);
+    EXPECT_FALSE(Model().UpgradesModel.Upgrades.empty());
+    EXPECT_TRUE(User().CharacterData.BaseStatsData.Contains(StatName::Health));
+}
+
+TEST_F(Configs, AMalformedBuiltInFileEndsTheLoad) {
+    Ship("cards", "{");
+    EXPECT_THROW(Load(), engine::DataError);
+}
+
+TEST_F(Configs, AMalformedUserIdFallsIntoGroupZero) {
+    StoreUser("0aZ");
+    Load();
+    EXPECT_EQ(Get<ABTestController>().GetUserGroup(), 0);
+    EXPECT_EQ(Get<ABTestController>().GetValueBySlot(0), 10);
+    EXPECT_EQ(Log.Count("hexadecimal"), 2);
+}
+
+}  // namespace
+
+}  // namespace moraine
