@@ -16,6 +16,15 @@
 #include "foundation/utils/coroutine_helper.hpp"
 #include "foundation/utils/version_origin.hpp"
 #include "game/battle/model/moraine_level_data.hpp"
+#include "game/progression/bank_controller.hpp"
+#include "game/progression/location_controller.hpp"
+#include "game/progression/open_icons_controller.hpp"
+#include "game/progression/popup_controller.hpp"
+#include "game/progression/reload_controller.hpp"
+#include "game/progression/reward_controller.hpp"
+#include "game/progression/stats_controller.hpp"
+#include "game/progression/survey_controller.hpp"
+#include "game/progression/upgrades_controller.hpp"
 #include "online/expansions/expansion_controller.hpp"
 #include "online/locale/locale_controller.hpp"
 #include "online/requests/locale_request_controller.hpp"
@@ -63,11 +72,17 @@ void BindFoundation(Container& container) {
     container.Bind<SoundController>();
 }
 
-// Those that capture the user tree when constructed must have no role, so that they are made after it loads.
 void BindGameControllers(Container& container) {
     container.Bind<MoraineLevelData>().As<ILevelData>();
     container.Bind<MoraineUserController>()
         .As<UserController, IUserController, IInitializable, IOnSystemModelLoaded, IDisposable>();
+    container.Bind<RewardController>();
+    container.Bind<BankController>();
+    container.Bind<LocationController>().As<IOnSystemModelLoaded, IOnUserInitialize>();
+    container.Bind<OpenIconsController>().As<IOnSystemModelLoaded, ITutorialCustomConditionChecker>();
+    container.Bind<UpgradesController>();
+    container.Bind<StatsController>();
+    container.Bind<PopupController>();
 }
 
 void BindVisual(Container& container) {
@@ -97,6 +112,8 @@ void BindStartUp(Container& container) {
     container.Bind<GameInitializer>().As<IInitializable>();
     container.BindFactory<CoreApplication>(&CreateCoreApplication).NonLazy();
     container.BindFactory<CoroutineHelper>(&CoroutineHelper::Create);
+    container.Bind<SurveyController>().NonLazy();
+    container.Bind<ReloadController>().NonLazy();
 }
 
 void CreateDebugTools() {

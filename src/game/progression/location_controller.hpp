@@ -32,10 +32,9 @@ public:
     bool NextLocation();
 
 private:
-    MoraineUserData& User() const;
     const LocationModel* ModelOf(int index) const;
 
-    IUserController& _userController;
+    MoraineUserData* _userData = nullptr;
     const ISystemModel* _systemModel = nullptr;
 };
 

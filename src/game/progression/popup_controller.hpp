@@ -8,6 +8,7 @@
 namespace moraine {
 
 class IResourceManager;
+class ISceneManager;
 class Popup;
 class RewardPopup;
 class ViewManager;
@@ -17,7 +18,7 @@ struct RewardModel;
 class PopupController : public IGlobalUpdatable {
 public:
     PopupController(IResourceManager& resourceManager, CoroutineHelper& coroutineHelper,
-                    ViewManager& viewManager);
+                    ViewManager& viewManager, ISceneManager& sceneManager);
 
     // Positions are in the world.
     void ShowPopup(const std::string& title, const std::string& desc, engine::Vec2 pos);
@@ -28,12 +29,14 @@ public:
 private:
     template <class T>
     T& Open(engine::PrefabOf<T>& prefab, const char* name, engine::Vec2 pos);
+    void Close();
 
     IResourceManager& _resourceManager;
     ViewManager& _viewManager;
     engine::PrefabOf<Popup> _popupPrefab;
     engine::PrefabOf<RewardPopup> _rewardPopupPrefab;
     engine::Ref<engine::Node> _popup;
+    engine::Scope _subscriptions;
 };
 
 }  // namespace moraine

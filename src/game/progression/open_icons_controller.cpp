@@ -1,0 +1,43 @@
+#include "game/progression/open_icons_controller.hpp"
+
+#include <algorithm>
+
+#include "foundation/config/moraine_system_model.hpp"
+#include "foundation/user/moraine_user_controller.hpp"
+#include "game/progression/location_controller.hpp"
+#include "presentation/scenes/i_scene_manager.hpp"
+
+namespace moraine {
+
+OpenIconsController::OpenIconsController(ISceneManager& sceneManager, LocationController& locationController,
+                                         MoraineUserController& userController)
+    : _locationController(locationController), _userController(userController) {
+    sceneManager.ScenePreShown.Subscribe(_subscriptions, [this](Scene scene) {
+        if (scene == Scene::Meta && _systemModel) {
+            OpenReachedTabs();
+        }
+    });
+}
+
+void OpenIconsController::OnModelLoaded(const ISystemModel& systemModel) {
+    _systemModel = dynamic_cast<const MoraineSystemModel*>(&systemModel);
+}
+
+bool OpenIconsController::IsTutorialStartConditionTrue(std::string_view param) {
+    return std::ranges::any_of(_userController.GetState()->OpenTabsData.Tabs, [param](MetaTabs tab) {
+        return param == engine::EnumName(tab) || param == std::to_string(static_cast<int>(tab));
+    });
+}
+
+void OpenIconsController::OpenReachedTabs() {
+    std::vector<MetaTabs>& openTabs = _userController.GetState()->OpenTabsData.Tabs;
+    for (const MetaTabInfo& tab : _systemModel->MetaTabsConfig.MetaTabInfos) {
+        const bool isReached = _locationController.CurrentLocation().Index >= tab.CompletedWaveToOpen;
+        if (isReached && std::ranges::count(openTabs, tab.MetaTab) == 0) {
+            openTabs.push_back(tab.MetaTab);
+            _userController.SaveUserData();
+        }
+    }
+}
+
+}  // namespace moraine
