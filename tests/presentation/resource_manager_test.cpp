@@ -62,7 +62,8 @@ protected:
     }
 
     auto Logged(std::string_view text) const {
-        return std::ranges::count_if(Lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+        return std::ranges::count_if(Lines,
+                                     [&](const std::string& line) { return line.find(text) != line.npos; });
     }
 
     Task<std::optional<std::string>> Level(const std::string& name) {
@@ -197,7 +198,8 @@ TEST_F(ResourceManagerTest, TheCoreSceneHoldsItsGroupsUntilItIsLeftForAnother) {
     EXPECT_TRUE(load.IsDone() && Resources->IsResourceGroupLoaded({core_icons, core_enemies}));
     set.Release(Scene::Meta);
     Game.Seconds(11);
-    EXPECT_FALSE(Resources->IsResourceGroupLoaded(core_icons) || Resources->IsResourceGroupLoaded(core_enemies));
+    EXPECT_FALSE(Resources->IsResourceGroupLoaded(core_icons) ||
+                 Resources->IsResourceGroupLoaded(core_enemies));
 }
 
 TEST_F(ResourceManagerTest, AFontFoundByNameIsRememberedUnderItsHash) {

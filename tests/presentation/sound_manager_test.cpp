@@ -25,7 +25,8 @@ using testing::Pair;
 using Voices = std::list<std::pair<std::string, float>>;  // clip and gain
 
 struct ListedVoice : Voice {
-    ListedVoice(Voices& list, std::string clip, float gain) : List(list), Entry(list.emplace(list.end(), clip, gain)) {}
+    ListedVoice(Voices& list, std::string clip, float gain)
+        : List(list), Entry(list.emplace(list.end(), clip, gain)) {}
     ~ListedVoice() override { List.erase(Entry); }
     void SetGain(float gain) override { Entry->second = gain; }
 

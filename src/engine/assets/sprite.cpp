@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <png.h>
 #include <webp/decode.h>
 
 #include "engine/data/file.hpp"
@@ -26,20 +25,6 @@ Pixels ReadPage(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-Pixels ReadPng(const std::filesystem::path& file) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&png, file.c_str())) {
-        png.format = PNG_FORMAT_RGBA;
-        Pixels pixels{static_cast<int>(png.width), static_cast<int>(png.height),
-                      std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
-        if (png_image_finish_read(&png, nullptr, pixels.Rgba.data(), 0, nullptr)) {
-            return pixels;
-        }
-    }
-    throw DataError(file.string() + ": " + png.message);
-}
 
 Texture::Texture(glm::ivec2 size, std::filesystem::path fullFile, std::filesystem::path halfFile)
     : Size(size), _fullFile(std::move(fullFile)), _halfFile(std::move(halfFile)) {}

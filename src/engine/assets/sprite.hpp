@@ -25,9 +25,6 @@ struct Pixels {
     std::vector<std::uint8_t> Rgba;
 };
 
-// Throws if the file is missing or no PNG.
-Pixels ReadPng(const std::filesystem::path& file);
-
 // One page of an atlas. Its pixels are in memory only between decoding and the renderer's upload.
 class Texture : public AssetOfKind<AssetKind::Texture> {
 public:

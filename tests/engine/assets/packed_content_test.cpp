@@ -78,7 +78,8 @@ TEST_F(PackedContent, SpritesKeepTheirGeometryAndColoursAtBothScales) {
 
 TEST_F(PackedContent, ErrorsNameFileAndPlaceAndSpareTheRest) {
     Source("a/box.svg", "<svg>\n<symbol id=\"box\" viewBox=\"0 0 4\"/></svg>");
-    Source("a/link.svg", "<svg>\n\n<symbol id=\"link\" viewBox=\"0 0 4 4\"><use href=\"#gone\"/></symbol></svg>");
+    Source("a/link.svg",
+           "<svg>\n\n<symbol id=\"link\" viewBox=\"0 0 4 4\"><use href=\"#gone\"/></symbol></svg>");
     Source("a/broken.template.json", "{\n\"Name\": }");
     Source("a/noise.sfx", "% a comment\nsynth 0.1 sine 440 wobble");
     Source("a/one/twin.json", "1");
