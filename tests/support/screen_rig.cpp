@@ -75,6 +75,8 @@ ScreenRig::ScreenRig(const ScreenRigOptions& options)
       Game(MakeGameOptions()) {
     Await(Prepare(Game.Services()));
     Errors.clear();
+    engine::Runtime::Current().OnUnobservedError.Subscribe(
+        _scope, [this](const std::exception_ptr& error) { Errors.push_back(engine::ErrorText(error)); });
 }
 
 GameOptions ScreenRig::MakeGameOptions() {

@@ -66,7 +66,7 @@ public:
     // folder, also saves a screenshot there as NAME_LANGUAGE_HEIGHT.png.
     std::vector<std::string> Review(const std::string& name);
 
-    std::vector<std::string> Errors;  // the error lines since the rig was ready
+    std::vector<std::string> Errors;  // error lines and failed tasks since the rig was ready
     RecordingPlatform Platform;
 
 private:
@@ -74,6 +74,7 @@ private:
 
     ScreenRigOptions _options;
     engine::LogHook _errorHook;
+    engine::Scope _scope;
 
 public:
     moraine::Game Game;
