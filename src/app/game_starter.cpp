@@ -14,6 +14,7 @@
 #include "foundation/user/i_user_controller.hpp"
 #include "foundation/user/user_data.hpp"
 #include "foundation/utils/version_origin.hpp"
+#include "game/board/level/start_level_controller.hpp"
 #include "online/expansions/i_expansion_controller.hpp"
 #include "online/locale/locale_controller.hpp"
 #include "online/server/i_server_controller.hpp"
@@ -60,6 +61,7 @@ GameStarter::GameStarter(LocaleController& localeController, StatisticGDPRContro
                          IUserController& userController,
                          StatisticLoadingController& statisticLoadingController,
                          ControllersInitializer& controllersInitializer, ISceneManager& sceneManager,
+                         engine::Lazy<StartLevelController> startLevelController,
                          ILogger<GameStarter>& logger, IStatisticController& statisticController,
                          StatisticCapabilitiesController& capabilitiesController, engine::Platform& platform)
     : _localeController(localeController),
@@ -74,6 +76,7 @@ GameStarter::GameStarter(LocaleController& localeController, StatisticGDPRContro
       _statisticLoadingController(statisticLoadingController),
       _controllersInitializer(controllersInitializer),
       _sceneManager(sceneManager),
+      _startLevelController(startLevelController),
       _logger(logger),
       _statisticController(statisticController),
       _capabilitiesController(capabilitiesController),
@@ -162,6 +165,7 @@ engine::Task<> GameStarter::StartSystem() {
     _loaderController.SetProgress(UserLoadedProgress);
     if (std::exchange(_userController.User()->IsFirstStart, false)) {
         _startScene = Scene::Core;
+        co_await _startLevelController->LoadNextLevel();
     }
     _loaderController.ChangeInternalScene(_startScene);
     _loaderController.SetProgress(UserLoadedProgress);

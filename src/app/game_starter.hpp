@@ -21,6 +21,7 @@ class IStatisticController;
 class IUserController;
 class LoaderController;
 class LocaleController;
+class StartLevelController;
 class StatisticCapabilitiesController;
 class StatisticGDPRController;
 class StatisticLoadingController;
@@ -42,7 +43,8 @@ public:
                 IExpansionController& expansionController, IConfigsController& configsController,
                 IUserController& userController, StatisticLoadingController& statisticLoadingController,
                 ControllersInitializer& controllersInitializer, ISceneManager& sceneManager,
-                ILogger<GameStarter>& logger, IStatisticController& statisticController,
+                engine::Lazy<StartLevelController> startLevelController, ILogger<GameStarter>& logger,
+                IStatisticController& statisticController,
                 StatisticCapabilitiesController& capabilitiesController, engine::Platform& platform);
 
     void Start() override;
@@ -67,6 +69,7 @@ private:
     StatisticLoadingController& _statisticLoadingController;
     ControllersInitializer& _controllersInitializer;
     ISceneManager& _sceneManager;
+    engine::Lazy<StartLevelController> _startLevelController;
     ILogger<GameStarter>& _logger;
     IStatisticController& _statisticController;
     StatisticCapabilitiesController& _capabilitiesController;

@@ -12,6 +12,8 @@ class Json;
 
 namespace moraine {
 
+struct CharacterInventory;
+
 // The record of the hero, and the base of every enemy's. A copy is deep and has no subscribers.
 class CharacterData {
 public:
@@ -26,6 +28,9 @@ public:
     void SetCurrentAttack(float value);
     float CurrentMaxHealth() const { return _currentMaxHealth; }
     void SetCurrentMaxHealth(float value);
+
+    // Nothing equips a character, so there is none.
+    const CharacterInventory* Inventory() const { return nullptr; }
 
     // Whether the character takes part in the fight.
     bool IsActive() const { return _isActive; }

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "app/game.hpp"
+#include "engine/data/file.hpp"
+#include "engine/data/json.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "foundation/components/log_viewer.hpp"
+#include "foundation/user/moraine_user_controller.hpp"
+#include "presentation/loading/loader_controller.hpp"
+#include "presentation/scenes/scene_manager.hpp"
+#include "tests/support/log_capture.hpp"
+#include "tests/support/temporary_folder.hpp"
+
+namespace moraine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Notes which scenes the start-up asks for, and builds none.
+class NotingSceneManager : public SceneManager {
+public:
+    using SceneManager::SceneManager;
+
+    engine::Task<> Show(Scene scene, bool) override {
+        Shown.push_back(scene);
+        return {};
+    }
+
+    std::vector<Scene> Shown;
+};
+
+class StartUp : public testing::Test {
+protected:
+    StartUp() {
+        Options.DataFolder = Folder.Path() / "data";
+        Options.SettingsFile = Folder.Path() / "settings.json";
+        Options.Seed = 1;
+        Options.Rebind = [](engine::Container& services) {
+            services.Bind<NotingSceneManager>().As<ISceneManager>();
+        };
+    }
+
+    void Launch(std::string_view settings = "{}") {
+        engine::WriteFile(Options.SettingsFile, settings);
+        Running.emplace(Options);
+        Play(180);
+    }
+
+    void Play(int frames) {
+        while (frames-- > 0) {
+            Running->Step(1.0 / 60);
+        }
+    }
+
+    void StoreReturningUser() {
+        MoraineUserData user;
+        user.IsFirstStart = false;
+        user.StatisticData.UserId = UserId;
+        engine::WriteFile(Options.DataFolder / "files" / "state.json", user.Write().Dump());
+    }
+
+    void StoreConsent() {
+        engine::WriteFile(Options.DataFolder / "preferences.json", R"({"AcceptPolicy": 1})");
+    }
+
+    template <class Service>
+    Service& Get() {
+        return Running->Services().Get<Service>();
+    }
+
+    static constexpr const char* UserId = "12345678-0000-4000-8000-0000000000ff";
+    test::TemporaryFolder Folder;
+    test::LogCapture Log;
+    GameOptions Options;
+    std::optional<Game> Running;
+};
+
+TEST_F(StartUp, ReadsNoUserBeforeConsent) {
+    StoreReturningUser();
+    Launch();
+    EXPECT_EQ(Get<IUserController>().User(), nullptr);
+    EXPECT_TRUE(Get<LoaderController>().IsShowed());
+    EXPECT_THAT(Log.Lines(), testing::IsEmpty()) << "only errors pass while the log is off";
+}
+
+TEST_F(StartUp, AReturningUserGoesHome) {
+    StoreReturningUser();
+    StoreConsent();
+    Launch();
+    EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
+    EXPECT_EQ(Get<IUserController>().User()->StatisticData.UserId, UserId);
+    EXPECT_FALSE(Get<IUserController>().User()->GameData.LocationsData.empty());
+}
+
+TEST_F(StartUp, APlaytestBuildAsksForNoConsent) {
+    StoreReturningUser();
+    Launch(R"({"Version": "1.2.0"})");
+    EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
+}
+
+TEST_F(StartUp, AGroupThatFailsToLoadEndsTheChainOnTheLoadingScreen) {
+    Options.ContentFolder = Folder.Path() / "content";
+    fs::copy(engine::DefaultContentFolder(), Options.ContentFolder, fs::copy_options::recursive);
+    ASSERT_GT(fs::remove_all(Options.ContentFolder / "groups" / "configs"), 0u);
+    StoreConsent();
+    Launch();
+    EXPECT_EQ(Log.Count("The start-up group configs failed to load"), 1);
+    EXPECT_TRUE(Get<LoaderController>().IsShowed());
+    EXPECT_EQ(Get<IUserController>().User(), nullptr);
+}
+
+TEST_F(StartUp, OnlyADevelopmentBuildHasTheLogViewer) {
+    Launch();
+    EXPECT_EQ(Running->GetWorld().Root().Find("LogViewer"), nullptr);
+
+    Launch(R"({"Version": "0.0.5", "LogEnabled": true})");
+    const engine::Node* viewer = Running->GetWorld().Root().Find("LogViewer");
+    ASSERT_NE(viewer, nullptr);
+    viewer->Find("Toggle")->RequireComponent<engine::Button>().OnClick.Raise();
+    Play(1);
+    EXPECT_THAT(viewer->Find("List/Lines")->RequireComponent<engine::Text>().Value,
+                testing::HasSubstr("[GameStarter] check internet"));
+}
+
+}  // namespace
+
+}  // namespace moraine
