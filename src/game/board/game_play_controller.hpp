@@ -24,7 +24,7 @@ class LocationController;
 class ModelsController;
 class MoraineCoreSceneController;
 class MoraineLevelData;
-class MoraineUserController;
+class IUserController;
 class MoraineUserData;
 class PlayerPinView;
 class SceneObjectFactory;
@@ -39,7 +39,7 @@ public:
 
     GamePlayController(ICellPropertiesController& cellPropertiesController,
                        moraine::ModelsController& modelsController, moraine::DiceController& diceController,
-                       IResourceManager& resourceManager, MoraineUserController& userController,
+                       IResourceManager& resourceManager, IUserController& userController,
                        ViewManager& viewManager, StatisticActionsController& actionsController,
                        SceneObjectFactory& sceneObjectFactory, engine::SignalBus& signalBus);
 
@@ -89,6 +89,8 @@ private:
     bool IsLastLap() const;
     ICell& CurrentCell() const { return *_cells.At(_currentCellId); }
     ICell& CellAt(int index) const;
+    static engine::Vec2 PinPosition(const ICell& cell);
+    bool ReachesStart(int steps) const;
     ICell* GetNextCellPointId(const std::string& cellId) const;
     ICell& GetStartMoveCell() const;
     ICell& GetStopMoveCell(int steps) const;
@@ -101,11 +103,12 @@ private:
     engine::Task<> MakeMoveAsync(int steps);
     engine::Task<bool> PlayMove(int steps);
     void BeginMove(int steps);
+    void EndMove(bool freeRollButton);
     void StartRun();
     engine::Task<> StopRun(CellPropertyPtr content);
     engine::Task<bool> Land(ICell& cell);
     engine::Task<bool> CheckCellAsync(ICell& cell);
-    engine::Task<bool> FightBoss();
+    engine::Task<> FightBoss();
     engine::Task<> FinishLap(bool skipStartCell);
     engine::Task<> MovePlayerToCellPointAsync(ICell& cell);
     engine::Task<> MovePlayerPinAsync(engine::Vec2 start, engine::Vec2 end, float duration,
@@ -122,7 +125,7 @@ private:
     moraine::ModelsController& _modelsController;
     moraine::DiceController& _diceController;
     IResourceManager& _resourceManager;
-    MoraineUserController& _userController;
+    IUserController& _userController;
     ViewManager& _viewManager;
     StatisticActionsController& _actionsController;
     SceneObjectFactory& _sceneObjectFactory;

@@ -16,7 +16,6 @@ class BattleStage;
 class CameraManager;
 class CardsController;
 class CoreBaseEvent;
-class CoreCharacter;
 class FieldViewController;
 class GamePlayController;
 class IResourceManager;
@@ -108,7 +107,6 @@ private:
     engine::PrefabOf<CoreBaseEvent> _eventObject;
     engine::Ref<BackgroundParallax> _background;
     engine::Ref<FieldViewController> _fieldViewController;
-    engine::Ref<CoreCharacter> _character;
     std::unique_ptr<moraine::CardsController> _cardsController;
     std::unique_ptr<moraine::PoolManager> _poolManager;
     SystemList _systems;  // last, since they refer to all of the above
