@@ -23,7 +23,8 @@ int DiceController::NextValue() const {
     if (!_rolls) {
         throw std::logic_error("The die was rolled outside a level");
     }
-    return RollsCount < std::ssize(*_rolls) ? _rolls->at(RollsCount) : engine::Random::Shared().Range(1, Faces + 1);
+    return RollsCount < std::ssize(*_rolls) ? _rolls->at(RollsCount)
+                                            : engine::Random::Shared().Range(1, Faces + 1);
 }
 
 void DiceController::TryInitRolls(int diceRollIndex) {

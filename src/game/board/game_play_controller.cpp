@@ -31,7 +31,7 @@ DiceData NewSeedOrder(int seedCount) {
     DiceData order;
     order.DiceRollIndexes.resize(seedCount);
     std::iota(order.DiceRollIndexes.begin(), order.DiceRollIndexes.end(), 0);
-    Shuffle(order.DiceRollIndexes);
+    ListExtensions::Shuffle(order.DiceRollIndexes);
     order.DiceRollIndex = order.DiceRollIndexes.front();
     return order;
 }
@@ -50,8 +50,9 @@ int NextSeedIndex(const DiceData& order) {
 
 GamePlayController::GamePlayController(ICellPropertiesController& cellPropertiesController,
                                        moraine::ModelsController& modelsController,
-                                       moraine::DiceController& diceController, IResourceManager& resourceManager,
-                                       IUserController& userController, ViewManager& viewManager,
+                                       moraine::DiceController& diceController,
+                                       IResourceManager& resourceManager, IUserController& userController,
+                                       ViewManager& viewManager,
                                        StatisticActionsController& actionsController,
                                        SceneObjectFactory& sceneObjectFactory, engine::SignalBus& signalBus)
     : _cellPropertiesController(cellPropertiesController),
@@ -64,10 +65,11 @@ GamePlayController::GamePlayController(ICellPropertiesController& cellProperties
       _sceneObjectFactory(sceneObjectFactory),
       _signalBus(signalBus) {}
 
-engine::Task<> GamePlayController::ConstructAsync(engine::Ref<MoraineCoreSceneController> sceneController,
-                                                  engine::Ref<moraine::FieldViewController> fieldViewController,
-                                                  std::shared_ptr<MoraineLevelData> levelData,
-                                                  MoraineUserData& userData, LocationController& locationController) {
+engine::Task<> GamePlayController::ConstructAsync(
+    engine::Ref<MoraineCoreSceneController> sceneController,
+    engine::Ref<moraine::FieldViewController> fieldViewController,
+    std::shared_ptr<MoraineLevelData> levelData, MoraineUserData& userData,
+    LocationController& locationController) {
     _sceneController = sceneController;
     _fieldViewController = fieldViewController;
     _levelData = levelData;
@@ -136,8 +138,10 @@ void GamePlayController::CheckDiceData(MoraineUserData& state, bool /*isSaved*/)
 }
 
 engine::Task<> GamePlayController::LoadPlayerPin() {
-    const engine::Prefab prefab = co_await _resourceManager.LoadPrefab(_levelData->LevelConfig.PlayerPinViewName);
-    playerPinView = _sceneObjectFactory.Create(prefab, &_fieldViewController->FieldRoot()).GetComponent<PlayerPinView>();
+    const engine::Prefab prefab =
+        co_await _resourceManager.LoadPrefab(_levelData->LevelConfig.PlayerPinViewName);
+    playerPinView =
+        _sceneObjectFactory.Create(prefab, &_fieldViewController->FieldRoot()).GetComponent<PlayerPinView>();
     if (!playerPinView) {
         engine::Log::Error("PlayerView is null");
     }
@@ -154,7 +158,8 @@ void GamePlayController::CreateCells(bool skipStart) {
 }
 
 void GamePlayController::PlacePinOnStart() {
-    const auto start = std::ranges::find_if(_cells, [](const auto& entry) { return entry.second->IsStartPoint(); });
+    const auto start =
+        std::ranges::find_if(_cells, [](const auto& entry) { return entry.second->IsStartPoint(); });
     if (start == _cells.end()) {
         throw std::runtime_error("The field has no start point");
     }
@@ -175,8 +180,9 @@ void GamePlayController::ResetCells(bool skipFirst) {
 engine::Task<> GamePlayController::ReconstructCells(int round, bool skipStartCell, bool withAnimation) {
     for (int index = 0; index < CellCount(); ++index) {
         try {
-            co_await _fieldViewController->SetPropertyView(
-                CellAt(index).Id(), _modelsController.GetCellType(index, round), skipStartCell, withAnimation);
+            co_await _fieldViewController->SetPropertyView(CellAt(index).Id(),
+                                                           _modelsController.GetCellType(index, round),
+                                                           skipStartCell, withAnimation);
         } catch (const std::exception& error) {
             engine::Log::Exception(error);  // the cell stays bare, and the pin walks over it
         }

@@ -205,7 +205,8 @@ engine::Task<> GamePlayController::MovePlayerToCellPointAsync(ICell& cell) {
     co_await MovePlayerPinAsync(start, end, walk / speed, speed);
     playerPinView->SetSortOrder(cell.SortOrder() + 1);
 
-    const float idle = std::nearbyint(playerPinView->GetWalkAnimDuration(PlayerPinView::AnimIdleName, rightward));
+    const float idle =
+        std::nearbyint(playerPinView->GetWalkAnimDuration(PlayerPinView::AnimIdleName, rightward));
     if (idle > 0) {
         co_await engine::Delay(idle * PausePerIdleSecond);
     }

@@ -21,15 +21,25 @@ namespace {
 
 std::string_view TutorialWord(CellPropertyType type, bool isLastLap) {
     switch (type) {
-        case CellPropertyType::None: engine::Log::Info("Error! Cell property type hasn't be None type"); return "";
-        case CellPropertyType::Start: return isLastLap ? "boss" : "start";
-        case CellPropertyType::Boss: return "boss";
-        case CellPropertyType::ChangeStats: return "stats";
-        case CellPropertyType::EventHeal: return "heal";
-        case CellPropertyType::Event: return "event";
-        case CellPropertyType::MiniGame: return "minigame";
-        case CellPropertyType::Enemy: return "enemy";
-        case CellPropertyType::MiniBoss: return "miniboss";
+        case CellPropertyType::None:
+            engine::Log::Info("Error! Cell property type hasn't be None type");
+            return "";
+        case CellPropertyType::Start:
+            return isLastLap ? "boss" : "start";
+        case CellPropertyType::Boss:
+            return "boss";
+        case CellPropertyType::ChangeStats:
+            return "stats";
+        case CellPropertyType::EventHeal:
+            return "heal";
+        case CellPropertyType::Event:
+            return "event";
+        case CellPropertyType::MiniGame:
+            return "minigame";
+        case CellPropertyType::Enemy:
+            return "enemy";
+        case CellPropertyType::MiniBoss:
+            return "miniboss";
     }
     throw std::out_of_range(fmt::format("Unknown cell property type {}", type));
 }
@@ -39,10 +49,11 @@ std::string_view TutorialWord(CellPropertyType type, bool isLastLap) {
 void GamePlayController::CellTutorCheck() {
     const int index = _move.StopCell->Index();
     const bool entersNextLap = !IsLastLap() && ReachesStart(_move.DiceValue);
-    const CellPropertyType type = _modelsController.GetCellType(index, Round.Value() + (entersNextLap ? 1 : 0));
+    const CellPropertyType type =
+        _modelsController.GetCellType(index, Round.Value() + (entersNextLap ? 1 : 0));
     const bool isNearStart = index <= 1 || index == CellCount() - 1;
-    _signalBus.Fire(
-        TutorialStartSignal{fmt::format("cell_{}{}", TutorialWord(type, IsLastLap()), isNearStart ? "_right" : "")});
+    _signalBus.Fire(TutorialStartSignal{
+        fmt::format("cell_{}{}", TutorialWord(type, IsLastLap()), isNearStart ? "_right" : "")});
 }
 
 void GamePlayController::SignalStopMove() {

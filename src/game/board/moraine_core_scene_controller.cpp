@@ -46,12 +46,13 @@ ENGINE_REGISTER(MoraineCoreSceneController, _battleStage, _pauseObject, _backgro
 MoraineCoreSceneController::MoraineCoreSceneController() = default;
 MoraineCoreSceneController::~MoraineCoreSceneController() = default;
 
-void MoraineCoreSceneController::Construct(CameraManager& cameraManager, LoaderController& loaderController, SoundManager& soundManager,
-                   IResourceManager& resourceManager, SoundController& soundController,
-                   MoraineUserController& userController, LocationController& locationController,
-                   MoraineConfigsController& configsController, moraine::GamePlayController& gamePlayController,
-                   StatsController& statsController, SceneObjectFactory& sceneObjectFactory,
-                   StatisticActionsController& actionsController) {
+void MoraineCoreSceneController::Construct(
+    CameraManager& cameraManager, LoaderController& loaderController, SoundManager& soundManager,
+    IResourceManager& resourceManager, SoundController& soundController,
+    MoraineUserController& userController, LocationController& locationController,
+    MoraineConfigsController& configsController, moraine::GamePlayController& gamePlayController,
+    StatsController& statsController, SceneObjectFactory& sceneObjectFactory,
+    StatisticActionsController& actionsController) {
     _cameraManager = &cameraManager;
     _loaderController = &loaderController;
     _soundManager = &soundManager;
@@ -105,9 +106,10 @@ engine::Task<> MoraineCoreSceneController::LoadResources() {
     co_await _resourceManager->LoadGroup(group, ResourceSource::Location).LoadingTask();
     co_await _resourceManager->LoadGroup(config.ResourceGroup, ResourceSource::Location).LoadingTask();
 
-    _background = _resourceManager->InstantiatePrefabByName<BackgroundParallax>(location->BackgroundKey, group,
-                                                                                &*_backgroundTransform);
-    const auto field = _resourceManager->GetPrefabByName<FieldViewController>(config.FieldName, config.ResourceGroup);
+    _background = _resourceManager->InstantiatePrefabByName<BackgroundParallax>(
+        location->BackgroundKey, group, &*_backgroundTransform);
+    const auto field =
+        _resourceManager->GetPrefabByName<FieldViewController>(config.FieldName, config.ResourceGroup);
     for (const EnemyType type : {EnemyType::Warrior, EnemyType::Mage, EnemyType::Rouge, EnemyType::Archer}) {
         LoadEnemy(type, group);
     }
@@ -129,8 +131,8 @@ void MoraineCoreSceneController::LoadEnemy(EnemyType type, ResourceGroup resourc
 
 void MoraineCoreSceneController::BuildBattle() {
     moraine::MoraineLevelData& level = *_moraineLevelData;
-    _cardsController =
-        std::make_unique<moraine::CardsController>(level, *_systemModel, *_gamePlayController, *_locationController);
+    _cardsController = std::make_unique<moraine::CardsController>(level, *_systemModel, *_gamePlayController,
+                                                                  *_locationController);
     _poolManager = _battleStage->CreatePools();
 
     CharacterData heroData = _state->CharacterData;
@@ -232,8 +234,10 @@ engine::Reactive<int>& MoraineCoreSceneController::Round() {
 }
 
 std::vector<CardModel> MoraineCoreSceneController::SelectMultipleCards(int count, int commonProbability,
-                                                                       int epicProbability, int legendaryProbability) {
-    return CardsController().SelectMultipleCards(count, commonProbability, epicProbability, legendaryProbability);
+                                                                       int epicProbability,
+                                                                       int legendaryProbability) {
+    return CardsController().SelectMultipleCards(count, commonProbability, epicProbability,
+                                                 legendaryProbability);
 }
 
 std::optional<TutorialPosition> MoraineCoreSceneController::GetTutorialPos(std::string_view elementName) {

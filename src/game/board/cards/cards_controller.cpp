@@ -18,10 +18,14 @@ constexpr int MaxWheelNeighboursOfOneRarity = 3;
 
 std::vector<int> PlaceholderIds(CardRarity rarity) {
     switch (rarity) {
-        case CardRarity::Common: return {1001, 1002, 1003};
-        case CardRarity::Epic: return {1004, 1005, 1006};
-        case CardRarity::Legendary: return {1007, 1008, 1009};
-        default: return {};
+        case CardRarity::Common:
+            return {1001, 1002, 1003};
+        case CardRarity::Epic:
+            return {1004, 1005, 1006};
+        case CardRarity::Legendary:
+            return {1007, 1008, 1009};
+        default:
+            return {};
     }
 }
 
@@ -34,22 +38,26 @@ CardRarity UpgradeRarity(CardRarity rarity) {
 }
 
 std::optional<CardModel> FindCard(const std::vector<CardModel>& cards, int id) {
-    const CardModel* card = FindBy(cards, &CardModel::Id, id);
+    const CardModel* card = ListExtensions::FindBy(cards, &CardModel::Id, id);
     return card ? std::optional(*card) : std::nullopt;
 }
 
 float WheelWeight(const WheelOfFortuneConfig& config, CardRarity rarity) {
     switch (rarity) {
-        case CardRarity::Common: return config.CommonWeight;
-        case CardRarity::Epic: return config.EpicWeight;
-        default: return config.LegendaryWeight;
+        case CardRarity::Common:
+            return config.CommonWeight;
+        case CardRarity::Epic:
+            return config.EpicWeight;
+        default:
+            return config.LegendaryWeight;
     }
 }
 
 }  // namespace
 
 CardsController::CardsController(MoraineLevelData& moraineLevelData, const MoraineSystemModel& systemModel,
-                                 GamePlayController& gamePlayController, LocationController& locationController)
+                                 GamePlayController& gamePlayController,
+                                 LocationController& locationController)
     : _deck(systemModel.CardsModel.Cards),
       _placeholderDeck(systemModel.CardsModel.PlaceholderCards),
       _moraineLevelData(moraineLevelData),
@@ -78,7 +86,8 @@ void CardsController::RemoveCard(const CardModel& card) {
     _moraineLevelData.CardsManager.CardsNeedRemove.push_back(card);
 }
 
-std::vector<CardModel> CardsController::SelectMultipleCards(int count, int commonProbability, int epicProbability,
+std::vector<CardModel> CardsController::SelectMultipleCards(int count, int commonProbability,
+                                                            int epicProbability,
                                                             int /*legendaryProbability*/) {
     const int roll = _rnd.Below(100);
     const CardRarity rarity = roll < commonProbability                     ? CardRarity::Common
@@ -121,9 +130,11 @@ std::vector<CardModel> CardsController::SelectMultipleLegendaryCards(int count) 
 
 std::optional<CardModel> CardsController::GetCardToRemove(const CardIds& excluded) {
     const CardRarity rolled = RollRarity();
-    for (const CardRarity rarity :
-         {rolled, DowngradeRarity(rolled), CardRarity::Common, UpgradeRarity(rolled), CardRarity::Legendary}) {
-        const auto fits = [&](const CardModel& card) { return card.Rarity == rarity && !excluded.contains(card.Id); };
+    for (const CardRarity rarity : {rolled, DowngradeRarity(rolled), CardRarity::Common,
+                                    UpgradeRarity(rolled), CardRarity::Legendary}) {
+        const auto fits = [&](const CardModel& card) {
+            return card.Rarity == rarity && !excluded.contains(card.Id);
+        };
         if (std::optional<CardModel> card = Pick(HeldCards(), fits)) {
             return card;
         }
@@ -134,7 +145,7 @@ std::optional<CardModel> CardsController::GetCardToRemove(const CardIds& exclude
 WeightedList<CardModel> CardsController::SelectCardsForWheel() {
     const WheelOfFortuneConfig& config = _systemModel.WheelOfFortuneConfig;
     std::vector<CardModel> candidates = _deck;
-    Shuffle(candidates, _rnd);
+    ListExtensions::Shuffle(candidates, _rnd);
 
     std::vector<CardModel> selection;
     const auto take = [&](CardRarity rarity, float amount) {
@@ -177,7 +188,8 @@ std::optional<CardModel> CardsController::Pick(const std::vector<CardModel>& car
 // A card that the hero does not hold; one that has not been offered yet, if there is any.
 std::optional<CardModel> CardsController::PickFromDeck(const Filter& filter, const CardIds& excluded) {
     const auto isFree = [&](const CardModel& card) {
-        return filter(card) && !excluded.contains(card.Id) && !FindBy(HeldCards(), &CardModel::Id, card.Id);
+        return filter(card) && !excluded.contains(card.Id) &&
+               !ListExtensions::FindBy(HeldCards(), &CardModel::Id, card.Id);
     };
     std::optional<CardModel> picked =
         Pick(_deck, [&](const CardModel& card) { return isFree(card) && !SeenCards.contains(card.Id); });

@@ -15,7 +15,8 @@ using Cards = std::vector<CardModel>;
 std::vector<Cards> GroupByRarity(const Cards& cards) {
     std::vector<Cards> groups;
     for (const CardModel& card : cards) {
-        const auto group = std::ranges::find(groups, card.Rarity, [](const Cards& g) { return g.front().Rarity; });
+        const auto group =
+            std::ranges::find(groups, card.Rarity, [](const Cards& g) { return g.front().Rarity; });
         (group != groups.end() ? *group : groups.emplace_back()).push_back(card);
     }
     return groups;
@@ -23,16 +24,18 @@ std::vector<Cards> GroupByRarity(const Cards& cards) {
 
 bool MayFollow(const Cards& cards, CardRarity rarity, int maxConsecutive) {
     return std::ssize(cards) < maxConsecutive ||
-           std::any_of(cards.end() - maxConsecutive, cards.end(),
-                       [rarity](const CardModel& card) { return card.Rarity != rarity; });
+           std::any_of(
+               cards.end() - maxConsecutive, cards.end(),
+               [rarity](const CardModel& card) { return card.Rarity != rarity; });
 }
 
 void SeparateEnds(Cards& cards) {
     if (cards.empty() || cards.front().Rarity != cards.back().Rarity) {
         return;
     }
-    const auto other = std::find_if(cards.rbegin(), cards.rend(),
-                                    [&](const CardModel& card) { return card.Rarity != cards.back().Rarity; });
+    const auto other = std::find_if(cards.rbegin(), cards.rend(), [&](const CardModel& card) {
+        return card.Rarity != cards.back().Rarity;
+    });
     if (other != cards.rend()) {
         std::swap(*other, cards.back());
     }
@@ -43,7 +46,7 @@ void SeparateEnds(Cards& cards) {
 void ShuffleWithLimit(std::vector<CardModel>& list, int maxConsecutive, engine::Random& random) {
     std::vector<Cards> groups = GroupByRarity(list);
     for (Cards& group : groups) {
-        Shuffle(group, random);
+        ListExtensions::Shuffle(group, random);
     }
     list.clear();
     while (!groups.empty()) {

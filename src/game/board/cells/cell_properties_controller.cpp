@@ -14,7 +14,8 @@ namespace moraine {
 
 using namespace CellPropertyProcessorUtils;
 
-void CellPropertiesController::Construct(MoraineCoreSceneController& sceneController, MoraineLevelData& levelData) {
+void CellPropertiesController::Construct(MoraineCoreSceneController& sceneController,
+                                         MoraineLevelData& levelData) {
     _sceneController = sceneController;
     _levelData = &levelData;
 }
@@ -33,9 +34,11 @@ engine::Task<bool> CellPropertiesController::ProcessCellAsync(CellPropertyType p
     co_return true;
 }
 
-std::unique_ptr<ICellPropertyProcessor> CellPropertiesController::CreateProcessor(CellPropertyType propertyType) const {
+std::unique_ptr<ICellPropertyProcessor> CellPropertiesController::CreateProcessor(
+    CellPropertyType propertyType) const {
     switch (propertyType) {
-        case CellPropertyType::Start: return std::make_unique<StartCellPropertyProcessor>(*_levelData, _viewManager);
+        case CellPropertyType::Start:
+            return std::make_unique<StartCellPropertyProcessor>(*_levelData, _viewManager);
         case CellPropertyType::ChangeStats:
             return std::make_unique<ChangeStatsCellPropertyProcessor>(*_levelData, _viewManager);
         case CellPropertyType::EventHeal:
@@ -46,8 +49,10 @@ std::unique_ptr<ICellPropertyProcessor> CellPropertiesController::CreateProcesso
             return std::make_unique<MiniGameCellPropertyProcessor>(*_levelData, _viewManager);
         case CellPropertyType::Enemy:
         case CellPropertyType::MiniBoss:
-            return std::make_unique<BattleCellPropertyProcessor>(*_sceneController, _viewManager, *_levelData);
-        default: throw std::out_of_range(fmt::format("No processor for cells of type {}", propertyType));
+            return std::make_unique<BattleCellPropertyProcessor>(*_sceneController, _viewManager,
+                                                                 *_levelData);
+        default:
+            throw std::out_of_range(fmt::format("No processor for cells of type {}", propertyType));
     }
 }
 

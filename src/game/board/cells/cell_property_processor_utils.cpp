@@ -52,7 +52,8 @@ StatChanges ChangeStats(MoraineLevelData& levelData, const ChangeStatsModel& mod
     apply("Protection", StatName::Protection, model.Protection);
     if (ChangeStatsModel::IsPresent(model.Hp)) {
         Heal(levelData, model.Hp / 100);
-        changes.Add("Hp", RoundMinOne(model.Hp / 100 * hero.CharacterData().CurrentMaxHealth()));
+        changes.Add("Hp",
+                    MathfExtensions::RoundMinOne(model.Hp / 100 * hero.CharacterData().CurrentMaxHealth()));
     }
     if (model.Exp != 0) {
         EarnExp(levelData, model.Exp);

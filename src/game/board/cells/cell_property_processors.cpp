@@ -14,7 +14,8 @@ namespace moraine {
 using namespace CellPropertyProcessorUtils;
 
 void BaseCellPropertyProcessor::ReportWrongContent(const CellPropertyPtr& cellProperty) {
-    engine::Log::Error(fmt::format("{} is not a reward property", cellProperty ? cellProperty->ToString() : ""));
+    engine::Log::Error(
+        fmt::format("{} is not a reward property", cellProperty ? cellProperty->ToString() : ""));
 }
 
 engine::Task<> StartCellPropertyProcessor::ProcessAsync(CellPropertyPtr cellProperty) {
@@ -50,12 +51,22 @@ engine::Task<> MiniGameCellPropertyProcessor::ProcessAsync(CellPropertyPtr cellP
     co_await engine::Delay(WindowShowDelay);
     const WindowOptions overTheBoard{.BlockSwitchPanel = true};
     switch (model->Type) {
-        case MiniGameEventType::LudwigsTreasure: _viewManager.Show(Window::TreasureWindow, *model, overTheBoard); break;
-        case MiniGameEventType::TreasureOfLuck: _viewManager.Show(Window::LuckTreasure, *model, overTheBoard); break;
-        case MiniGameEventType::GoldChest: break;
-        case MiniGameEventType::SuccessfulMerchant: _viewManager.Show(Window::LuckyMerchant, overTheBoard); break;
-        case MiniGameEventType::FortuneWheel: _viewManager.Show(Window::WheelOfFortune, overTheBoard); break;
-        default: throw std::out_of_range(fmt::format("Unknown mini-game type {}", model->Type));
+        case MiniGameEventType::LudwigsTreasure:
+            _viewManager.Show(Window::TreasureWindow, *model, overTheBoard);
+            break;
+        case MiniGameEventType::TreasureOfLuck:
+            _viewManager.Show(Window::LuckTreasure, *model, overTheBoard);
+            break;
+        case MiniGameEventType::GoldChest:
+            break;
+        case MiniGameEventType::SuccessfulMerchant:
+            _viewManager.Show(Window::LuckyMerchant, overTheBoard);
+            break;
+        case MiniGameEventType::FortuneWheel:
+            _viewManager.Show(Window::WheelOfFortune, overTheBoard);
+            break;
+        default:
+            throw std::out_of_range(fmt::format("Unknown mini-game type {}", model->Type));
     }
 }
 

@@ -137,11 +137,11 @@ EventCellPropertyProcessor::Offers EventCellPropertyProcessor::ShowSide(
     return offers;
 }
 
-std::vector<IChoiceVariant> EventCellPropertyProcessor::TryAddCardViews(const std::optional<EventAction>& action,
-                                                                        VariantActionType actionType,
-                                                                        ChoiceVariantType side) {
+std::vector<IChoiceVariant> EventCellPropertyProcessor::TryAddCardViews(
+    const std::optional<EventAction>& action, VariantActionType actionType, ChoiceVariantType side) {
     std::vector<IChoiceVariant> offers;
-    if (!action || (action->ChangeStatsIds.empty() && !action->TryGiveLegendaryCard && action->ShowCardsAmount <= 0)) {
+    if (!action ||
+        (action->ChangeStatsIds.empty() && !action->TryGiveLegendaryCard && action->ShowCardsAmount <= 0)) {
         return offers;
     }
     const bool isTake = actionType == VariantActionType::Take;
@@ -156,7 +156,8 @@ std::vector<IChoiceVariant> EventCellPropertyProcessor::TryAddCardViews(const st
     }
     const auto offerCard = [&](const CardModel& card) {
         offers.emplace_back(ChoiceVariant<CardModel>{side, actionType, card});
-        _eventsWindow->AddCardSkillView(offers.back(), card, isTake ? CardViewType::Take : CardViewType::Give);
+        _eventsWindow->AddCardSkillView(offers.back(), card,
+                                        isTake ? CardViewType::Take : CardViewType::Give);
     };
     if (action->TryGiveLegendaryCard) {
         if (const std::optional<CardModel> card = _sceneController.CardsController().SelectLegendaryCard()) {
@@ -169,11 +170,12 @@ std::vector<IChoiceVariant> EventCellPropertyProcessor::TryAddCardViews(const st
     return offers;
 }
 
-std::vector<CardModel> EventCellPropertyProcessor::DealCards(const EventAction& action, VariantActionType actionType) {
+std::vector<CardModel> EventCellPropertyProcessor::DealCards(const EventAction& action,
+                                                             VariantActionType actionType) {
     CardsController& dealer = _sceneController.CardsController();
     if (actionType == VariantActionType::Give) {
-        return dealer.SelectMultipleCards(action.ShowCardsAmount, action.CommonProbability, action.EpicProbability,
-                                          action.LegendaryProbability);
+        return dealer.SelectMultipleCards(action.ShowCardsAmount, action.CommonProbability,
+                                          action.EpicProbability, action.LegendaryProbability);
     }
     if (const std::optional<CardModel> lost = std::exchange(_prevStepChosenCard, std::nullopt)) {
         return dealer.SelectCardsAfterRemove(*lost, action.ShowCardsAmount);
@@ -189,15 +191,17 @@ std::vector<CardModel> EventCellPropertyProcessor::DealCards(const EventAction& 
     return cards;
 }
 
-engine::Task<> EventCellPropertyProcessor::HandleVariantAsync(EventStepVariantModel model, IChoiceVariant variant,
-                                                              Offers offers) {
+engine::Task<> EventCellPropertyProcessor::HandleVariantAsync(EventStepVariantModel model,
+                                                              IChoiceVariant variant, Offers offers) {
     const auto* button = std::get_if<ChoiceVariant<EventButtonType>>(&variant);
     if (!button) {
         HandleVariant(variant);
         co_return;
     }
     switch (button->Item) {
-        case EventButtonType::None: engine::Log::Error("Button type is None"); break;
+        case EventButtonType::None:
+            engine::Log::Error("Button type is None");
+            break;
         case EventButtonType::Leave:
         case EventButtonType::Agree:
             for (const IChoiceVariant& offer : offers.Take) {
@@ -207,8 +211,11 @@ engine::Task<> EventCellPropertyProcessor::HandleVariantAsync(EventStepVariantMo
                 HandleVariant(offer);
             }
             break;
-        case EventButtonType::Battle: co_await Fight(model.ActionGive); break;
-        default: throw std::out_of_range(fmt::format("Unknown button type {}", button->Item));
+        case EventButtonType::Battle:
+            co_await Fight(model.ActionGive);
+            break;
+        default:
+            throw std::out_of_range(fmt::format("Unknown button type {}", button->Item));
     }
 }
 

@@ -13,13 +13,15 @@ namespace moraine {
 class EventsWindow;
 class ModelsController;
 
-// Runs one event: it fills the dialog step by step and applies what the player chooses. A fight ends the event.
+// Runs one event: it fills the dialog step by step and applies what the player chooses. A fight ends the
+// event.
 class EventCellPropertyProcessor final : public BaseCellPropertyProcessor {
 public:
     static constexpr float WindowShowDelay = 0.2f;
 
     EventCellPropertyProcessor(ViewManager& viewManager, MoraineLevelData& levelData,
-                               ModelsController& modelsController, MoraineCoreSceneController& sceneController)
+                               ModelsController& modelsController,
+                               MoraineCoreSceneController& sceneController)
         : BaseCellPropertyProcessor(levelData, viewManager),
           _modelsController(modelsController),
           _sceneController(sceneController) {}

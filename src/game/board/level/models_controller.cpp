@@ -48,7 +48,8 @@ engine::Task<> ModelsController::LoadFile(std::string fileName, Store store) {
 }
 
 template <class Root, class Model>
-engine::Task<> ModelsController::LoadById(std::string fileName, std::vector<std::shared_ptr<Model>> Root::*list,
+engine::Task<> ModelsController::LoadById(std::string fileName,
+                                          std::vector<std::shared_ptr<Model>> Root::* list,
                                           ModelsById<Model>& models) {
     return LoadFile<Root>(std::move(fileName), [list, &models](const Root& root) {
         ModelsById<Model> loaded;
@@ -62,20 +63,24 @@ engine::Task<> ModelsController::LoadById(std::string fileName, std::vector<std:
 engine::Task<> ModelsController::LoadModelsAsync(const MoraineLevelData& levelData) {
     const LevelConfig config = levelData.LevelConfig;
 
-    co_await LoadFile<FieldModel>(config.FieldConfig, [this](FieldModel field) { _fieldModel = std::move(field); });
+    co_await LoadFile<FieldModel>(config.FieldConfig,
+                                  [this](FieldModel field) { _fieldModel = std::move(field); });
     co_await LoadFile<RoundRewardModels>(config.RoundRewardsConfig, [&](RoundRewardModels file) {
         _roundRewardModels = std::move(file.RoundRewards);
         if (std::ssize(_roundRewardModels) < config.Rounds) {
-            throw engine::DataError(fmt::format("Round reward models count {} isn't equal to level config value {}",
-                                                _roundRewardModels.size(), config.Rounds));
+            throw engine::DataError(
+                fmt::format("Round reward models count {} isn't equal to level config value {}",
+                            _roundRewardModels.size(), config.Rounds));
         }
     });
-    co_await LoadById(config.StartRewardsConfig, &moraine::StartRewardModels::StartRewards, StartRewardModels);
+    co_await LoadById(config.StartRewardsConfig, &moraine::StartRewardModels::StartRewards,
+                      StartRewardModels);
     co_await LoadFile<BattleBossModels>(
         config.BossesConfig, [this](BattleBossModels file) { _battleBossModels = std::move(file.Bosses); });
     co_await LoadById(config.ChangeStatsConfig, &moraine::ChangeStatsModels::ChangeStats, ChangeStatsModels);
     co_await LoadById(config.BattlesConfig, &moraine::BattleEnemyModels::BattleEnemies, BattleEnemyModels);
-    co_await LoadById(config.MiniBossesBattleConfig, &moraine::BattleMiniBossModels::MiniBosses, BattleMiniBossModels);
+    co_await LoadById(config.MiniBossesBattleConfig, &moraine::BattleMiniBossModels::MiniBosses,
+                      BattleMiniBossModels);
     co_await LoadById(config.EventsConfig, &moraine::EventModels::Events, EventModels);
     co_await LoadById(config.HealEventsConfig, &moraine::HealEventModels::Events, HealEventModels);
     co_await LoadById(config.MiniGamesConfig, &moraine::MiniGameModels::MiniGames, MiniGameModels);
@@ -123,14 +128,22 @@ CellPropertyPtr ModelsController::FindModel(CellPropertyType type, const std::st
         case CellPropertyType::None:
             engine::Log::Error("Error! Cell property type hasn't be None type");
             return nullptr;
-        case CellPropertyType::Start: return StartRewardModels.GetOr(id);
-        case CellPropertyType::ChangeStats: return ChangeStatsModels.GetOr(id);
-        case CellPropertyType::EventHeal: return HealEventModels.GetOr(id);
-        case CellPropertyType::Event: return EventModels.GetOr(id);
-        case CellPropertyType::MiniGame: return MiniGameModels.GetOr(id);
-        case CellPropertyType::Enemy: return BattleEnemyModels.GetOr(id);
-        case CellPropertyType::MiniBoss: return BattleMiniBossModels.GetOr(id);
-        default: throw std::out_of_range(fmt::format("Unknown cell property type {}", type));
+        case CellPropertyType::Start:
+            return StartRewardModels.GetOr(id);
+        case CellPropertyType::ChangeStats:
+            return ChangeStatsModels.GetOr(id);
+        case CellPropertyType::EventHeal:
+            return HealEventModels.GetOr(id);
+        case CellPropertyType::Event:
+            return EventModels.GetOr(id);
+        case CellPropertyType::MiniGame:
+            return MiniGameModels.GetOr(id);
+        case CellPropertyType::Enemy:
+            return BattleEnemyModels.GetOr(id);
+        case CellPropertyType::MiniBoss:
+            return BattleMiniBossModels.GetOr(id);
+        default:
+            throw std::out_of_range(fmt::format("Unknown cell property type {}", type));
     }
 }
 

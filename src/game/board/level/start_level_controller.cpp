@@ -54,7 +54,8 @@ engine::Task<bool> StartLevelController::LoadNextLevel() {
     co_return true;
 }
 
-engine::Task<std::optional<std::string>> StartLevelController::GetLevelSource(std::string levelURL, int nextLevel) {
+engine::Task<std::optional<std::string>> StartLevelController::GetLevelSource(std::string levelURL,
+                                                                              int nextLevel) {
     std::optional<std::string> source = co_await _resourceManager.GetLevelDataAsync(levelURL);
     while (!source && levelURL.find('_') != std::string::npos) {
         levelURL.replace(levelURL.rfind('_'), std::string::npos, Extension);

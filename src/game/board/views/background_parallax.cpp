@@ -26,7 +26,8 @@ void BackgroundParallax::Move(float value) {
         layer.spriteRenderer->Size = size;
 
         engine::Node& node = layer.spriteRenderer->GetNode();
-        node.SetWorldPosition({(layer.startHalfXSize - size.x * 0.5f) * GetNode().Scale.x, node.WorldPosition().y});
+        node.SetWorldPosition(
+            {(layer.startHalfXSize - size.x * 0.5f) * GetNode().Scale.x, node.WorldPosition().y});
     }
 }
 

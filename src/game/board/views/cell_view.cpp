@@ -38,7 +38,8 @@ engine::Task<> CellView::PlayAnimAsync(std::string animName, float speedMultipli
     }
 }
 
-void LapCounterCellView::Construct(GamePlayController& gamePlayController, MoraineUserController& userController) {
+void LapCounterCellView::Construct(GamePlayController& gamePlayController,
+                                   MoraineUserController& userController) {
     _gamePlayController = &gamePlayController;
     _userController = &userController;
 }
@@ -75,7 +76,7 @@ void LapCounterCellView::Pulse(int round) {
 }
 
 void LapCounterCellView::ShowRound(int round) {
-    _counter->SetText(fmt::format("{}/{}", round, _rounds));
+    _counter->Value = fmt::format("{}/{}", round, _rounds);
 }
 
 }  // namespace moraine

@@ -12,7 +12,7 @@ namespace engine {
 class Renderer;
 class SkeletonAnimation;
 class Text;
-}
+}  // namespace engine
 
 namespace moraine {
 
@@ -30,8 +30,12 @@ public:
 
     engine::Vec2 PinPosition() const { return pinRefPoint->WorldPosition(); }
     void SetOrderInLayer(int order);
-    engine::Task<> PlayPressAnimAsync(float speedMultiplier) { return PlayAnimAsync(PressAnim, speedMultiplier); }
-    engine::Task<> PlayJumpAnimCoroutine(float speedMultiplier) { return PlayAnimAsync(JumpAnim, speedMultiplier); }
+    engine::Task<> PlayPressAnimAsync(float speedMultiplier) {
+        return PlayAnimAsync(PressAnim, speedMultiplier);
+    }
+    engine::Task<> PlayJumpAnimCoroutine(float speedMultiplier) {
+        return PlayAnimAsync(JumpAnim, speedMultiplier);
+    }
     virtual engine::Task<> PlaySpecialAnimAsync() { return {}; }
 
 protected:

@@ -29,8 +29,9 @@ void DiceView::OnFirstFrame() {
 engine::Task<> DiceView::ThrowDice(int result) {
     constexpr float ThrowSpeed = 1.5f;
     const std::string number = std::to_string(result);
-    const auto face = std::ranges::find_if(
-        _animations, [&number](const auto& asset) { return asset && asset->Name.find(number) != std::string::npos; });
+    const auto face = std::ranges::find_if(_animations, [&number](const auto& asset) {
+        return asset && asset->Name.find(number) != std::string::npos;
+    });
     if (face == _animations.end()) {
         co_return;
     }

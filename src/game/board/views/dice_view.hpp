@@ -11,7 +11,7 @@
 namespace engine {
 class SkeletonAnimation;
 class TapArea;
-}
+}  // namespace engine
 
 namespace moraine {
 
@@ -33,7 +33,8 @@ private:
     void RestOnLastPose();
 
     engine::Ref<engine::SkeletonAnimation> _animation;
-    std::vector<engine::AssetPtr<engine::SkeletonAsset>> _animations;  // each has its face's number in its name
+    std::vector<engine::AssetPtr<engine::SkeletonAsset>>
+        _animations;  // each has its face's number in its name
     engine::Ref<engine::TapArea> _tapArea;
     bool _isAnimating = false;
 };

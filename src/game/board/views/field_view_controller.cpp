@@ -33,7 +33,8 @@ void ReportMissingChip(const ICellPoint& point, CellPropertyType type) {
 
 ENGINE_REGISTER(FieldViewController, fieldRoot, cellPointViews, diceView);
 
-void FieldViewController::Construct(IResourceManager& resourceManager, SceneObjectFactory& sceneObjectFactory) {
+void FieldViewController::Construct(IResourceManager& resourceManager,
+                                    SceneObjectFactory& sceneObjectFactory) {
     _resourceManager = &resourceManager;
     _sceneObjectFactory = &sceneObjectFactory;
 }
@@ -66,8 +67,8 @@ engine::Task<> FieldViewController::LoadFieldPrefabsAsync(const MoraineLevelData
     co_await LoadChip<BattleBossCellView>(CellPropertyType::Boss, config.BossChip);
 }
 
-engine::Task<> FieldViewController::SetPropertyView(std::string cellId, CellPropertyType propertyType, bool skipCell,
-                                                    bool withAnimation) {
+engine::Task<> FieldViewController::SetPropertyView(std::string cellId, CellPropertyType propertyType,
+                                                    bool skipCell, bool withAnimation) {
     ICellPoint& point = *CellPoints.At(cellId);
     if (propertyType < CellPropertyType::None || propertyType >= CellPropertyType::Boss) {
         throw std::out_of_range(fmt::format("A row of the field cannot hold {}", propertyType));

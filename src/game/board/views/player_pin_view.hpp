@@ -9,7 +9,7 @@
 namespace engine {
 class Renderer;
 class SkeletonAnimation;
-}
+}  // namespace engine
 
 namespace moraine {
 
