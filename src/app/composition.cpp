@@ -16,6 +16,11 @@
 #include "foundation/utils/coroutine_helper.hpp"
 #include "foundation/utils/version_origin.hpp"
 #include "game/battle/model/moraine_level_data.hpp"
+#include "game/board/cells/cell_properties_controller.hpp"
+#include "game/board/dice_controller.hpp"
+#include "game/board/game_play_controller.hpp"
+#include "game/board/level/models_controller.hpp"
+#include "game/board/level/start_level_controller.hpp"
 #include "game/progression/bank_controller.hpp"
 #include "game/progression/location_controller.hpp"
 #include "game/progression/open_icons_controller.hpp"
@@ -78,11 +83,16 @@ void BindGameControllers(Container& container) {
         .As<UserController, IUserController, IInitializable, IOnSystemModelLoaded, IDisposable>();
     container.Bind<RewardController>();
     container.Bind<BankController>();
+    container.Bind<StartLevelController>();
     container.Bind<LocationController>().As<IOnSystemModelLoaded, IOnUserInitialize>();
     container.Bind<OpenIconsController>().As<IOnSystemModelLoaded, ITutorialCustomConditionChecker>();
     container.Bind<UpgradesController>();
     container.Bind<StatsController>();
     container.Bind<PopupController>();
+    container.Bind<ModelsController>();
+    container.Bind<DiceController>();
+    container.Bind<CellPropertiesController>().As<ICellPropertiesController>();
+    container.Bind<GamePlayController>();
 }
 
 void BindVisual(Container& container) {
