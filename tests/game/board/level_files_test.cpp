@@ -1,0 +1,168 @@
+#include "engine/data/binding.hpp"
+#include "engine/data/file.hpp"
+#include "foundation/user/moraine_user_data.hpp"
+#include "game/battle/model/battle_enemy_model.hpp"
+#include "game/board/dice_controller.hpp"
+#include "game/board/level/change_stats_model.hpp"
+#include "game/board/level/models_controller.hpp"
+#include "game/board/level/start_level_controller.hpp"
+#include "tests/game/board/small_level.hpp"
+
+namespace moraine::test {
+namespace {
+
+using namespace testing;
+using engine::Json;
+
+class LevelFiles : public SmallLevel {
+protected:
+    template <class T>
+    T Result(const engine::Task<T>& task) {
+        Await(engine::WhenAll(task));
+        return task.Result();
+    }
+
+    ModelsController& LoadModels(int location = 0) {
+        User().GameData.CurrentLocationIndex = location;
+        Result(Get<StartLevelController>().LoadNextLevel());
+        auto& models = Get<ModelsController>();
+        models.Dispose();
+        Await(models.LoadModelsAsync(*User().MoraineLevelData()));
+        models.SetSeedModel(0);
+        return models;
+    }
+};
+
+TEST_F(LevelFiles, ALevelsNameLosesItsPostfixesUntilAFileIsFound) {
+    auto& levels = Get<StartLevelController>();
+    SetFile("7.json", "plain");
+    EXPECT_EQ(Result(levels.GetLevelSource("7_x_y.json", 7)), "plain");
+    EXPECT_EQ(Result(levels.GetLevelSource("other.json", 7)), "plain");
+    SetFile("7_x.json", "branch");
+    EXPECT_EQ(Result(levels.GetLevelSource("7_x_y.json", 7)), "branch");
+    EXPECT_EQ(Result(levels.GetLevelSource("8_x.json", 8)), std::nullopt);
+}
+
+TEST_F(LevelFiles, AFailedLoadKeepsTheLevelThatWasThere) {
+    auto& levels = Get<StartLevelController>();
+    const std::filesystem::path file = Platform.DataPath() / "mine.json";
+    engine::WriteFile(file, R"({"LevelConfig": {"Rounds": 9}})");
+    EXPECT_TRUE(Result(levels.TryLoadLevelByNameOrPath(Platform.DataPath() / "mine")));
+
+    for (const std::optional<std::string>& text : {std::optional<std::string>("{"), std::optional<std::string>()}) {
+        SetFile("0.json", text);
+        EXPECT_THROW(Result(levels.LoadNextLevel()), engine::DataError);
+        EXPECT_FALSE(Result(levels.TryLoadLevelByNameOrPath("0")));
+    }
+    EXPECT_FALSE(Result(levels.TryLoadLevelByNameOrPath(Platform.DataPath() / "none")));
+    EXPECT_EQ(User().MoraineLevelData()->LevelConfig.Rounds, 9);
+    EXPECT_THAT(Errors, ElementsAre(HasSubstr("Can't parse level file '0.json'"),
+                                    HasSubstr("Can't find build-in level '0.json'"), HasSubstr("Can't find level file")));
+}
+
+TEST_F(LevelFiles, ABadFieldFileIsNamedAndSkipped) {
+    LoadModels();
+    SetFile("location1_round_rewards.json", R"({"RoundRewards": [{"Id": "First"}, {}]})");
+    SetFile("change_stats.json", R"({"ChangeStats": [{"Id": "Twin"}, {"Id": "Twin"}]})");
+    SetFile("location1_battles.json", R"({"BattleEnemies": [null]})");
+    SetFile("events.json", std::nullopt);
+    ModelsController& models = LoadModels();
+
+    EXPECT_THAT(Errors, ElementsAre("Parsing file error 'location1_round_rewards.json'. Round reward models count 2 "
+                                    "isn't equal to level config value 3",
+                                    StartsWith("Parsing file error 'change_stats.json'. "),
+                                    StartsWith("Parsing file error 'location1_battles.json'. "),
+                                    StartsWith("Parsing file error 'events.json'. ")));
+    EXPECT_EQ(models.GetRoundReward(1)->Id, "First");
+    EXPECT_THROW(models.GetRoundReward(3), std::out_of_range);
+    EXPECT_TRUE(models.ChangeStatsModels.Contains("Coin"));
+}
+
+TEST_F(LevelFiles, EachResolutionUsesUpOneListOfTheFlow) {
+    SetFlow("ChangeStats", R"([["Coin", "Purse"], ["Mixed"], ["Unknown"]])");
+    std::set<std::string> firstIds;
+    for (int level = 0; level < 20; ++level) {
+        ModelsController& models = LoadModels();
+        firstIds.insert(models.GetCellProperty(1, 1).second->Id);
+        EXPECT_EQ(models.GetCellProperty(5, 2).second->Id, "Mixed");
+        EXPECT_THAT(models.GetCellProperty(1, 1), Pair(CellPropertyType::ChangeStats, nullptr));
+        EXPECT_THROW(models.GetCellProperty(1, 1), std::out_of_range);
+    }
+    EXPECT_THAT(firstIds, ElementsAre("Coin", "Purse"));
+}
+
+TEST_F(LevelFiles, RollsFollowTheScriptAndThenChance) {
+    LoadModels();
+    auto& dice = Get<DiceController>();
+    EXPECT_THROW(dice.RollNext(0), std::logic_error);
+    dice.TryInitRolls(0);
+    engine::Scope scope;
+    std::vector<int> rolls;
+    dice.OnNextRoll.Subscribe(scope, [&rolls](int roll) { rolls.push_back(roll); });
+
+    for (const int roll : {0, 4, 0}) {
+        dice.RollNext(roll);
+    }
+    EXPECT_THAT(rolls, ElementsAre(3, 4, 2));
+    EXPECT_EQ(dice.RollsSumCount(), 9);
+
+    rolls.clear();
+    while (rolls.size() < 100) {
+        dice.RollNext(0);
+    }
+    EXPECT_THAT(std::set(rolls.begin(), rolls.end()), ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(LevelFiles, TheSeedOrderAdvancesAndIsRebuiltWhenItNoLongerFits) {
+    SetLaps({"1"}, 3);
+    LoadModels();
+    const auto next = [this](std::optional<DiceData> saved) {
+        User().DiceData = std::move(saved);
+        Board().CheckDiceData(User(), false);
+        return *User().DiceData;
+    };
+    EXPECT_EQ(next(DiceData{0, {2, 0, 1}}).DiceRollIndex, 1);
+    EXPECT_EQ(next(DiceData{1, {2, 0, 1}}).DiceRollIndex, 2);
+    EXPECT_EQ(next(DiceData{7, {2, 0, 1}}).DiceRollIndex, 2);
+    for (const DiceData& rebuilt : {next(std::nullopt), next(DiceData{0, {0, 4, 1, 3, 2}}), next(DiceData{})}) {
+        EXPECT_THAT(rebuilt.DiceRollIndexes, UnorderedElementsAre(0, 1, 2));
+        EXPECT_EQ(rebuilt.DiceRollIndex, rebuilt.DiceRollIndexes.front());
+    }
+}
+
+TEST(ChangeStatsModel, DescribesOnlyWhatItChanges) {
+    auto model = engine::ParseJson<ChangeStatsModel>(R"({"Damage": 10, "Hp": 5, "Protection": -2.5, "Gold": 4})");
+    EXPECT_THAT(model.GetStatsStrings(), ElementsAre("+10%", "5%", "-2.5%"));
+    EXPECT_EQ(model.ToString(), "Damage: 10 Protection: -2.5 Hp: 5 Gold: 4");
+    EXPECT_THAT(model.GetStatsDictionary().Keys(), ElementsAre("Damage", "Hp", "Protection", "Gold"));
+    model.Damage = model.Hp = -1;
+    EXPECT_FALSE(model.IsAllNegativeStats());
+    model.MaxHp = -1;
+    EXPECT_TRUE(model.IsAllNegativeStats());
+}
+
+// The longest way round stops on every cell of every lap, and a statistic may resolve the start cell as well.
+TEST(ShippedLevels, EverySeedHasContentForTheLongestWayRound) {
+    LevelRig rig;
+    auto& models = rig.Get<ModelsController>();
+    for (int location = 0; location < std::ssize(rig.User().GameData.LocationsData); ++location) {
+        rig.Start(location);
+        const int rounds = rig.Level().LevelConfig.Rounds;
+        for (int seed = 0; seed < std::ssize(models.RollsWithSeed); ++seed) {
+            SCOPED_TRACE(fmt::format("location {}, seed {}", location, seed));
+            models.SetSeedModel(seed);
+            models.PropertyTypeCount.clear();
+            for (int round = 1; round <= rounds; ++round) {
+                for (int cell = 0; cell <= std::ssize(rig.Board().Cells()); ++cell) {
+                    EXPECT_NE(models.GetCellProperty(cell % rig.Board().Cells().size(), round).second, nullptr);
+                }
+            }
+        }
+        EXPECT_EQ(models.GetBattleBoss(0)->PropertyType(), CellPropertyType::Boss);
+        rig.Leave();
+    }
+    EXPECT_THAT(rig.Errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace moraine::test
