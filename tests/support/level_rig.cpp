@@ -93,7 +93,8 @@ CharacterData& LevelRig::Hero() {
 
 std::vector<StatisticEventActions> LevelRig::Statistics(std::string_view action) {
     std::vector<StatisticEventActions> events = Get<RecordedActions>().Events;
-    std::erase_if(events, [action](const auto& event) { return event.name1 != "board" || event.action != action; });
+    std::erase_if(events,
+                  [action](const auto& event) { return event.name1 != "board" || event.action != action; });
     return events;
 }
 
@@ -104,7 +105,8 @@ void LevelRig::Roll(int steps) {
 void LevelRig::Until(const std::function<bool()>& condition) {
     for (const double limit = Driver.Time() + LongestWaitInSeconds; !condition(); Frames()) {
         if (Driver.Time() > limit) {
-            throw std::runtime_error(fmt::format("Waited in vain; the first window is {}", Views().GetCurrentWindow()));
+            throw std::runtime_error(
+                fmt::format("Waited in vain; the first window is {}", Views().GetCurrentWindow()));
         }
     }
 }

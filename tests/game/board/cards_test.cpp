@@ -40,7 +40,8 @@ protected:
 TEST_F(Dealer, AThinDeckGivesPlaceholdersAndThenFewerCards) {
     CardsController dealer = Deal({Card(1, Common), Card(2, Common), Card(3, Common), Card(4, Epic)});
     Hero().HoldCards = {Card(3, Common)};
-    EXPECT_THAT(Ids(dealer.SelectMultipleCards(3, 100, 0, 0)), UnorderedElementsAre(1, 2, AnyOf(1001, 1002, 1003)));
+    EXPECT_THAT(Ids(dealer.SelectMultipleCards(3, 100, 0, 0)),
+                UnorderedElementsAre(1, 2, AnyOf(1001, 1002, 1003)));
     EXPECT_THAT(Ids(dealer.SelectMultipleCards(5, 0, 0, 0)), UnorderedElementsAre(1007, 1008, 1009));
     EXPECT_THAT(dealer.SeenCards, ElementsAre(1, 2));
 }
@@ -90,14 +91,18 @@ TEST_F(Dealer, TheWheelTakesItsAmountsAndWeighsByRarity) {
     Config.WheelOfFortuneConfig = {
         .CommonWeight = 5, .LegendaryWeight = 1, .CommonAmount = 2.9f, .EpicAmount = 3, .LegendaryAmount = 2};
     using Element = WeightedList<CardModel>::WeightedElement;
-    EXPECT_THAT(dealer.SelectCardsForWheel().Elements,
-                ElementsAre(Field(&Element::Weight, 5), Field(&Element::Weight, 5), Field(&Element::Weight, 1)));
+    EXPECT_THAT(
+        dealer.SelectCardsForWheel().Elements,
+        ElementsAre(Field(&Element::Weight, 5), Field(&Element::Weight, 5), Field(&Element::Weight, 1)));
     EXPECT_THAT(dealer.SeenCards, IsEmpty());
 }
 
 TEST(WheelOrder, SpacesRaritiesAsFarAsItCan) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"1111114445", "1114111445"}, {"11114", "11114"}, {"1111111114", "1111111114"}, {"1111", "1111"}, {"", ""}};
+    const std::pair<std::string, std::string> cases[] = {{"1111114445", "1114111445"},
+                                                         {"11114", "11114"},
+                                                         {"1111111114", "1111111114"},
+                                                         {"1111", "1111"},
+                                                         {"", ""}};
     engine::Random random(1);
     for (const auto& [rarities, expected] : cases) {
         std::vector<CardModel> cards;

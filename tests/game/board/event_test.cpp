@@ -13,8 +13,10 @@ class Events : public SmallLevel {
 protected:
     // The first cell holds the event of that id; "EventNest" pays 10 gold.
     void StartWith(const std::string& steps, const std::string& id = "Test") {
-        SetFile("events.json", fmt::format(R"({{"Events": [{{"Id": "{}", "Steps": [{}]}}, {{"Id": "EventNest", "Steps": [
-            {{"StepVariant1": {{"ButtonType": "Agree", "ActionGive": {{"ChangeStatsIds": ["Purse"]}}}}}}]}}]}})", id, steps));
+        SetFile("events.json",
+                fmt::format(R"({{"Events": [{{"Id": "{}", "Steps": [{}]}}, {{"Id": "EventNest", "Steps": [
+            {{"StepVariant1": {{"ButtonType": "Agree", "ActionGive": {{"ChangeStatsIds": ["Purse"]}}}}}}]}}]}})",
+                            id, steps));
         SetLaps({"14", "1"});
         SetFlow("Event", fmt::format(R"([["{}"]])", id));
         Start();
@@ -75,7 +77,8 @@ TEST_F(Events, AFightEndsTheEventAndAnUnknownOneIsSkipped) {
 }
 
 TEST_F(Events, TheMerchantTakesDistinctCardsAndOnlyFromAHeroWhoHasEnough) {
-    const std::string step = R"({"StepVariant1": {"ButtonType": "Agree", "ActionTake": {"ShowCardsAmount": 3}}})";
+    const std::string step =
+        R"({"StepVariant1": {"ButtonType": "Agree", "ActionTake": {"ShowCardsAmount": 3}}})";
     for (int level = 0; level < 4; ++level) {
         const int held = level == 0 ? 3 : 4;
         StartWith(step, "EventMerchant");

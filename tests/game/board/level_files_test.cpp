@@ -49,7 +49,8 @@ TEST_F(LevelFiles, AFailedLoadKeepsTheLevelThatWasThere) {
     engine::WriteFile(file, R"({"LevelConfig": {"Rounds": 9}})");
     EXPECT_TRUE(Result(levels.TryLoadLevelByNameOrPath(Platform.DataPath() / "mine")));
 
-    for (const std::optional<std::string>& text : {std::optional<std::string>("{"), std::optional<std::string>()}) {
+    for (const std::optional<std::string>& text :
+         {std::optional<std::string>("{"), std::optional<std::string>()}) {
         SetFile("0.json", text);
         EXPECT_THROW(Result(levels.LoadNextLevel()), engine::DataError);
         EXPECT_FALSE(Result(levels.TryLoadLevelByNameOrPath("0")));
@@ -57,7 +58,8 @@ TEST_F(LevelFiles, AFailedLoadKeepsTheLevelThatWasThere) {
     EXPECT_FALSE(Result(levels.TryLoadLevelByNameOrPath(Platform.DataPath() / "none")));
     EXPECT_EQ(User().MoraineLevelData()->LevelConfig.Rounds, 9);
     EXPECT_THAT(Errors, ElementsAre(HasSubstr("Can't parse level file '0.json'"),
-                                    HasSubstr("Can't find build-in level '0.json'"), HasSubstr("Can't find level file")));
+                                    HasSubstr("Can't find build-in level '0.json'"),
+                                    HasSubstr("Can't find level file")));
 }
 
 TEST_F(LevelFiles, ABadFieldFileIsNamedAndSkipped) {
@@ -68,11 +70,12 @@ TEST_F(LevelFiles, ABadFieldFileIsNamedAndSkipped) {
     SetFile("events.json", std::nullopt);
     ModelsController& models = LoadModels();
 
-    EXPECT_THAT(Errors, ElementsAre("Parsing file error 'location1_round_rewards.json'. Round reward models count 2 "
-                                    "isn't equal to level config value 3",
-                                    StartsWith("Parsing file error 'change_stats.json'. "),
-                                    StartsWith("Parsing file error 'location1_battles.json'. "),
-                                    StartsWith("Parsing file error 'events.json'. ")));
+    EXPECT_THAT(Errors,
+                ElementsAre("Parsing file error 'location1_round_rewards.json'. Round reward models count 2 "
+                            "isn't equal to level config value 3",
+                            StartsWith("Parsing file error 'change_stats.json'. "),
+                            StartsWith("Parsing file error 'location1_battles.json'. "),
+                            StartsWith("Parsing file error 'events.json'. ")));
     EXPECT_EQ(models.GetRoundReward(1)->Id, "First");
     EXPECT_THROW(models.GetRoundReward(3), std::out_of_range);
     EXPECT_TRUE(models.ChangeStatsModels.Contains("Coin"));
@@ -124,14 +127,16 @@ TEST_F(LevelFiles, TheSeedOrderAdvancesAndIsRebuiltWhenItNoLongerFits) {
     EXPECT_EQ(next(DiceData{0, {2, 0, 1}}).DiceRollIndex, 1);
     EXPECT_EQ(next(DiceData{1, {2, 0, 1}}).DiceRollIndex, 2);
     EXPECT_EQ(next(DiceData{7, {2, 0, 1}}).DiceRollIndex, 2);
-    for (const DiceData& rebuilt : {next(std::nullopt), next(DiceData{0, {0, 4, 1, 3, 2}}), next(DiceData{})}) {
+    for (const DiceData& rebuilt :
+         {next(std::nullopt), next(DiceData{0, {0, 4, 1, 3, 2}}), next(DiceData{})}) {
         EXPECT_THAT(rebuilt.DiceRollIndexes, UnorderedElementsAre(0, 1, 2));
         EXPECT_EQ(rebuilt.DiceRollIndex, rebuilt.DiceRollIndexes.front());
     }
 }
 
 TEST(ChangeStatsModel, DescribesOnlyWhatItChanges) {
-    auto model = engine::ParseJson<ChangeStatsModel>(R"({"Damage": 10, "Hp": 5, "Protection": -2.5, "Gold": 4})");
+    auto model =
+        engine::ParseJson<ChangeStatsModel>(R"({"Damage": 10, "Hp": 5, "Protection": -2.5, "Gold": 4})");
     EXPECT_THAT(model.GetStatsStrings(), ElementsAre("+10%", "5%", "-2.5%"));
     EXPECT_EQ(model.ToString(), "Damage: 10 Protection: -2.5 Hp: 5 Gold: 4");
     EXPECT_THAT(model.GetStatsDictionary().Keys(), ElementsAre("Damage", "Hp", "Protection", "Gold"));
@@ -154,7 +159,8 @@ TEST(ShippedLevels, EverySeedHasContentForTheLongestWayRound) {
             models.PropertyTypeCount.clear();
             for (int round = 1; round <= rounds; ++round) {
                 for (int cell = 0; cell <= std::ssize(rig.Board().Cells()); ++cell) {
-                    EXPECT_NE(models.GetCellProperty(cell % rig.Board().Cells().size(), round).second, nullptr);
+                    EXPECT_NE(models.GetCellProperty(cell % rig.Board().Cells().size(), round).second,
+                              nullptr);
                 }
             }
         }

@@ -53,7 +53,8 @@ TEST_F(Moves, LapsPayAndTheLastOneEndsAtTheBoss) {
 
 TEST_F(Moves, ALostBossFightEndsTheMoveOnTheStartCell) {
     SetLaps({"1"});
-    SetFile("location1_bosses.json", R"({"Bosses": [{"Type": "MoraineEnemy", "Damage": 9999, "Health": 9999}]})");
+    SetFile("location1_bosses.json",
+            R"({"Bosses": [{"Type": "MoraineEnemy", "Damage": 9999, "Health": 9999}]})");
     Start();
     EXPECT_TRUE(StartChipIs<BattleBossCellView>());
     Walk(22);
@@ -85,7 +86,8 @@ TEST_F(Moves, ATapOnTheDieRollsAndTheLandingIsFoughtAndSaved) {
     EXPECT_EQ(saved.At("CurrentRound").AsInt(), 1);
     ASSERT_THAT(Statistics("roll"), SizeIs(1));
     const StatisticEventActions roll = Statistics("roll").front();
-    EXPECT_THAT((std::array{roll.str1, roll.str2, roll.str3, roll.str5}), ElementsAre("Enemy", "Enemy", "60", "500"));
+    EXPECT_THAT((std::array{roll.str1, roll.str2, roll.str3, roll.str5}),
+                ElementsAre("Enemy", "Enemy", "60", "500"));
     EXPECT_EQ(roll.uuid1, Statistics("start").at(0).uuid1);
     EXPECT_EQ(Statistics("config").at(0).int4, CellCount);
 }
@@ -216,7 +218,8 @@ TEST_F(Moves, TheBackdropGrowsLeftwardsFromAFixedRightEdge) {
     auto& background = Find("Backdrop/Background").RequireComponent<BackgroundParallax>();
     engine::Node& ground = Find("Background/Ground");
     const auto bounds = [&] {
-        return ground.WorldTransform().Bounds(ground.RequireComponent<engine::SpriteRenderer>().LocalBounds());
+        return ground.WorldTransform().Bounds(
+            ground.RequireComponent<engine::SpriteRenderer>().LocalBounds());
     };
     const engine::Rect before = bounds();
     background.Move(100);

@@ -12,8 +12,9 @@ SmallLevel::SmallLevel() {
     SetFile("location1_round_rewards.json",
             R"({"RoundRewards": [{"Gold": 100}, {"Gold": 200, "IsFullHeal": true}, {"Gold": 300}]})");
     SetFile("location1_start_rewards.json", R"({"StartRewards": [{"Id": "Bonus", "Gold": 1000}]})");
-    SetFile("location1_battles.json",
-            R"({"BattleEnemies": [{"Id": "Rat", "Type": "Warrior", "Damage": 1, "Health": 100, "Gold": 7}]})");
+    SetFile(
+        "location1_battles.json",
+        R"({"BattleEnemies": [{"Id": "Rat", "Type": "Warrior", "Damage": 1, "Health": 100, "Gold": 7}]})");
     SetFile("location1_bosses.json", R"({"Bosses": [{"Type": "MoraineEnemy", "Damage": 1, "Health": 1}]})");
     SetLaps({"1", "1", "1"});
 }
