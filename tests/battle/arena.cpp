@@ -80,6 +80,7 @@ CardModel StatCard(StatName stat, float amount, CardCondition condition) {
 }
 
 Arena::Arena(const ArenaOptions& options) : Rig(WithBlankViews(options.Screen)) {
+    engine::Log::SetFilter(engine::LogLevel::Info);
     Rig.Load({ResourceGroup::location1, ResourceGroup::core_enemies, ResourceGroup::fields});
     const auto ability = [this]<class Ability>(Ability made, AbilityType type, float duration, float damage) {
         made.Type = type;

@@ -118,7 +118,7 @@ TEST_P(FightTest, GoesTheSameWayAtEverySpeed) {
 INSTANTIATE_TEST_SUITE_P(Battle, FightTest, testing::ValuesIn(Bouts), testing::PrintToStringParamName());
 
 TEST(BattleFlow, PassesThroughItsStatesAndLogsThem) {
-    Arena arena({.Screen = {.Settings = {.LogEnabled = true}}});
+    Arena arena;
     const LogCapture log;
     const engine::Scope scope;
     std::vector<std::string> states;
@@ -238,7 +238,7 @@ TEST(BattleEnd, NothingGoesOnAfterAQuit) {
         EXPECT_FALSE(arena.Rig.Views().IsShowing(UiPanel::CoreSkillsPanel));
     }
     for (const CardName card : {CardName::Attack, CardName::Fury}) {  // Fury delays the completion
-        Arena arena({.Cards = {{.Name = card}}, .Screen = {.Settings = {.LogEnabled = true}}});
+        Arena arena({.Cards = {{.Name = card}}});
         arena.Begin({.Health = 40});
         arena.RunUntil([&] { return !arena.Hits.empty(); });
         arena.Quit();
