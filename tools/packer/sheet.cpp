@@ -181,9 +181,13 @@ std::string Sheet::Document(std::span<const Symbol> batch) const {
     std::string uses;
     int width = 0, height = 0;
     for (const Symbol& symbol : batch) {
+        // The renderer lets a symbol spill over its view box, which would paint on its neighbours.
+        uses += fmt::format(R"(<clipPath id="frame-of-{}"><rect y="{}" width="{}" height="{}"/></clipPath>)",
+                            symbol.Id, height, symbol.PixelWidth(), symbol.PixelHeight());
         uses += fmt::format(
-            R"svg(<use href="#{}" width="{}" height="{}" transform="matrix({} 0 0 {} 0 {})"/>)svg", symbol.Id,
-            symbol.Width, symbol.Height, symbol.PixelWidth() / static_cast<double>(symbol.Width),
+            R"svg(<g clip-path="url(#frame-of-{0})"><use href="#{0}" width="{1}" height="{2}" )svg"
+            R"svg(transform="matrix({3} 0 0 {4} 0 {5})"/></g>)svg",
+            symbol.Id, symbol.Width, symbol.Height, symbol.PixelWidth() / static_cast<double>(symbol.Width),
             symbol.PixelHeight() / static_cast<double>(symbol.Height), height);
         width = std::max(width, symbol.PixelWidth());
         height += symbol.PixelHeight();
@@ -194,7 +198,7 @@ std::string Sheet::Document(std::span<const Symbol> batch) const {
 }
 
 fs::path Sheet::Render(const Cache& cache) const {
-    return cache.Get("sheet " + _source.Text, [this](const fs::path& folder) {
+    return cache.Get("clipped sheet " + _source.Text, [this](const fs::path& folder) {
         const fs::path document = folder / "batch.svg";
         const auto batches = Batches();
         for (std::size_t i = 0; i < batches.size(); ++i) {
