@@ -24,9 +24,8 @@ void OpenIconsController::OnModelLoaded(const ISystemModel& systemModel) {
 }
 
 bool OpenIconsController::IsTutorialStartConditionTrue(std::string_view param) {
-    return std::ranges::any_of(_userController.GetState()->OpenTabsData.Tabs, [param](MetaTabs tab) {
-        return param == engine::EnumName(tab) || param == std::to_string(static_cast<int>(tab));
-    });
+    const std::optional<MetaTabs> tab = ParseMetaTab(param);
+    return tab && std::ranges::count(_userController.GetState()->OpenTabsData.Tabs, *tab) > 0;
 }
 
 void OpenIconsController::OpenReachedTabs() {
