@@ -25,4 +25,12 @@ std::vector<std::string> StringExtensions::Split(std::string_view str, char sepa
     return parts;
 }
 
+std::string StringExtensions::ReplaceAll(std::string str, std::string_view from, std::string_view to) {
+    for (auto at = str.find(from); !from.empty() && at != std::string::npos;
+         at = str.find(from, at + to.size())) {
+        str.replace(at, from.size(), to);
+    }
+    return str;
+}
+
 }  // namespace moraine

@@ -23,7 +23,9 @@ ViewConfig::ViewConfig() {
             {Scene::Meta,
              {MetaBackground, MetaChestsPanel, MetaProfilePanel, MetaBottomPanel, MetaPowerPanel,
               MetaSettingsButton, MetaLocationNamePanel, PlayButton, MetaMoraine, MetaValuePanel}},
-            {Scene::Core, {DicePanel, CoreStatsPanel, CoreProgressBar, CoreSettingsButton, CoreTutorHelper}},
+            {Scene::Core,
+             {DicePanel, CoreStatsPanel, CoreProgressBar, CoreSettingsButton, CoreTutorHelper, SpeedButton,
+              PauseButton, KarstSettingsButton}},
         };
         _windowsPanels = {{Window::UpgradesWindow, {MetaValuePanel, MetaSettingsButton}}};
         _panelsNotNeedSafeZone = {UpgradesPanel, SpeedButton,    PauseButton,

@@ -45,6 +45,7 @@ private:
     void RollNext();
     void DebugEventClick();
     engine::Task<> ShowObjectives();
+    void SetRollButtonAnimating(bool animating);
     void ShowTutor();
     engine::Task<> HideTutor();
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -18,6 +19,7 @@ class CardStatsView;
 class CardView;
 class IResourceManager;
 class LocaleController;
+class Localize;
 class SceneObjectFactory;
 struct ChangeStatsModel;
 
@@ -38,6 +40,7 @@ public:
     void InitButton(EventButtonType buttonType, const std::string& locText);
     void DescriptionText(const std::string& locKey);
     void ShowGiveText(bool value);
+    // Call it once the step's offers have been added.
     void EnableTapTextPanel(bool value);
     void EnableCardsPanel(bool value);
     void AddCardStatsView(const IChoiceVariant& choiceVariant, const ChangeStatsModel& changeStats);
@@ -52,6 +55,8 @@ protected:
     void OnCreate() override;
 
 private:
+    int CardCount() const { return static_cast<int>(_cardSkillsData.size() + _cardStatsData.size()); }
+    void PlaceCard(engine::Node& card);
     void OnCardStatsViewClick(CardStatsView& view);
     void OnCardViewClick(CardView& view);
 
@@ -63,6 +68,11 @@ private:
     engine::Ref<engine::Node> cardsPanel, iconPanel, tapTextPanel, cardsRoot;
     engine::PrefabOf<CardView> cardSkillViewPrefab;
     engine::PrefabOf<CardStatsView> cardStatsViewPrefab;
+    engine::Ref<engine::Image> _picture;
+    engine::Ref<engine::Image> _smallPicture;  // above the cards
+    engine::Ref<engine::Node> _descriptionPanel;
+    engine::Ref<Localize> _tapText;
+    engine::Ref<engine::Button> _tapButton;  // the whole screen
 
     SceneObjectFactory* _gameObjectFactory = nullptr;
     LocaleController* _localeController = nullptr;

@@ -1,0 +1,151 @@
+#include "screens/hud/dice_panel.hpp"
+
+#include "engine/animation/tween.hpp"
+#include "engine/core/signal_bus.hpp"
+#include "engine/core/time.hpp"
+#include "engine/data/number_text.hpp"
+#include "engine/scene/register.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/input_field.hpp"
+#include "foundation/utils/version_origin.hpp"
+#include "game/board/dice_controller.hpp"
+#include "game/board/game_play_controller.hpp"
+#include "presentation/widgets/animated_click_button.hpp"
+#include "screens/hud/objectives_popup_view.hpp"
+#include "screens/hud/stats_popup_view.hpp"
+#include "tutorial/tutorial_activity.hpp"
+#include "tutorial/tutorial_signals.hpp"
+
+namespace moraine {
+namespace {
+
+constexpr float SlideDistance = 1200;
+constexpr float SlideTime = 1;
+
+}  // namespace
+
+ENGINE_REGISTER(DicePanel, rollButton, debugPanel, debugInputField, debugButton, diceInputField, statsPopup,
+                objPopup, _inactiveTime);
+
+void DicePanel::Construct(GamePlayController& gamePlayController, DiceController& diceController,
+                          engine::SignalBus& signalBus) {
+    _gamePlayController = &gamePlayController;
+    _diceController = &diceController;
+    _signalBus = &signalBus;
+}
+
+void DicePanel::OnCreate() {
+    debugPanel->SetActive(VersionOrigin::IsDevVersion());
+    rollButton->Button().OnClick.Subscribe(*this, &DicePanel::RollNext);
+    diceInputField->OnEndEdit.Subscribe(*this, [this](const std::string& text) {
+        if (const std::optional<int> roll = engine::ParseInt(text)) {
+            _diceController->RollNext(*roll);
+        }
+    });
+    debugButton->OnClick.Subscribe(*this, &DicePanel::DebugEventClick);
+    if (!TutorialActivity::Current().IsTutorialActive) {
+        ShowObjectives();
+    }
+    BaseUIController::OnCreate();
+    _needTutor = _gamePlayController->IsTutorLoc;
+}
+
+void DicePanel::OnFirstFrame() {
+    rollButton->Button().Interactable = true;
+}
+
+void DicePanel::Update() {
+    if (!_needTutor || !_startTimer) {
+        return;
+    }
+    _elapsedTime += engine::Time::Delta();
+    if (_elapsedTime > _inactiveTime) {
+        DropTimer();
+        ShowTutor();
+    }
+}
+
+bool DicePanel::IsAvailable() const {
+    return rollButton && rollButton->IsGroupInteractable() && rollButton->IsActiveAndEnabled() &&
+           rollButton->Button().IsActiveAndEnabled() && !_isRollButtonAnimating;
+}
+
+void DicePanel::SetInteractableButton(bool value) {
+    rollButton->Interactable(value);
+    rollButton->Active(value);
+    if (!_needTutor || !value) {
+        return;
+    }
+    if (_gamePlayController->Round.Value() < 2) {
+        ShowTutor();
+    } else {
+        _startTimer = true;
+    }
+}
+
+void DicePanel::TryInvokeRoll() {
+    if (IsAvailable()) {
+        rollButton->Button().OnClick.Raise();
+    }
+}
+
+engine::Task<> DicePanel::ShowStatsPopup(StatChanges stats) {
+    return statsPopup->ShowPopupAsync(std::move(stats));
+}
+
+engine::Node* DicePanel::GetTutorialElement(std::string_view) {
+    return &rollButton->GetNode();
+}
+
+void DicePanel::CheckTutor() {
+    if (_needTutor) {
+        ShowTutor();
+    }
+}
+
+void DicePanel::DropTimer() {
+    _elapsedTime = 0;
+    _startTimer = false;
+}
+
+void DicePanel::RollNext() {
+    _signalBus->Fire(TutorialSignal{"roll_dice"});
+    _diceController->RollNext(0);
+    if (_needTutor) {
+        DropTimer();
+        HideTutor();
+    }
+}
+
+void DicePanel::DebugEventClick() {
+    _diceController->DebugEvent(debugInputField->Value());
+}
+
+engine::Task<> DicePanel::ShowObjectives() {
+    engine::Node& button = rollButton->GetNode();
+    const float restY = button.Position.y;
+    button.Position.y -= SlideDistance;
+    SetRollButtonAnimating(true);
+    co_await objPopup->ShowPopup();
+    engine::tween::AnchorMoveY(button, restY, SlideTime).SetEase(engine::Ease::InOutCirc).OnComplete([this] {
+        SetRollButtonAnimating(false);
+        CheckTutor();
+    });
+}
+
+void DicePanel::SetRollButtonAnimating(bool animating) {
+    _isRollButtonAnimating = animating;
+    rollButton->GetNode().RequireComponent<engine::CanvasGroup>().BlocksRaycasts = !animating;
+}
+
+void DicePanel::ShowTutor() {
+    _tutorShow = true;
+}
+
+engine::Task<> DicePanel::HideTutor() {
+    _tutorShow = false;
+    co_return;
+}
+
+}  // namespace moraine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/task.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace moraine {
+
+class MoraineUserController;
+
+// Tells the player, as a level begins, how many laps it has.
+class ObjectivesPopupView : public engine::Component {
+    ENGINE_COMPONENT(engine::Component);
+
+public:
+    void Construct(MoraineUserController& userController) { _userController = &userController; }
+
+    // Ends when the popup has closed again.
+    engine::Task<> ShowPopup();
+
+private:
+    engine::Task<> HideShow();
+
+    engine::Ref<engine::Text> _lapsText;
+    MoraineUserController* _userController = nullptr;
+};
+
+}  // namespace moraine
