@@ -27,8 +27,11 @@ protected:
         Seconds(1.5);
     }
     void Hold(int cards) {
-        for (int index = 0; index < cards; ++index) {
-            Core().CardsController().TakeCard(Core().SystemModel().CardsModel.Cards.at(index));
+        for (const CardModel& card : Core().SystemModel().CardsModel.Cards) {
+            if (cards > 0 && card.UseType == CardUseType::Hold) {
+                Core().CardsController().TakeCard(card);
+                --cards;
+            }
         }
         Frames(2);
     }

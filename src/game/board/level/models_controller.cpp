@@ -62,6 +62,10 @@ engine::Task<> ModelsController::LoadById(std::string fileName,
 
 engine::Task<> ModelsController::LoadModelsAsync(const MoraineLevelData& levelData) {
     const LevelConfig config = levelData.LevelConfig;
+    // A file that fails to load must not leave the previous level's models in its place.
+    _fieldModel = {};
+    _roundRewardModels.clear();
+    _battleBossModels.clear();
 
     co_await LoadFile<FieldModel>(config.FieldConfig,
                                   [this](FieldModel field) { _fieldModel = std::move(field); });
