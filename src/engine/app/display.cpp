@@ -53,11 +53,14 @@ Display::Video::Video(bool offscreen) : Offscreen(offscreen) {
         throw std::runtime_error(NoDisplay);
     }
     SDL_StopTextInput();
+    // Held once more, so that closing a window never unloads the GL drivers: see the destructor.
+    SDL_GL_LoadLibrary(nullptr);
 }
 
-Display::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+// The video system stays up until the process ends. Each start of it loads the GL drivers afresh, and they
+// do not give back all that they took when it stops, so a process that opens one window after another would
+// leak with every one.
+Display::Video::~Video() = default;
 
 Display::Display(const std::string& title, const std::filesystem::path& iconFile) : _video(false) {
     Open(title, FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
