@@ -12,6 +12,7 @@
 #include "presentation/scenes/scene_manager.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/temporary_folder.hpp"
+#include "tools/driver/driver.hpp"
 
 namespace moraine {
 namespace {
@@ -83,6 +84,24 @@ TEST_F(StartUp, ReadsNoUserBeforeConsent) {
     EXPECT_EQ(Get<IUserController>().User(), nullptr);
     EXPECT_TRUE(Get<LoaderController>().IsShowed());
     EXPECT_THAT(Log.Lines(), testing::IsEmpty()) << "only errors pass while the log is off";
+}
+
+TEST_F(StartUp, AFirstStartGoesThroughConsentOntoTheBoardAndTheNextOneHomeAsTheSameUser) {
+    Launch();
+    Driver driver(*Running);
+    EXPECT_EQ(Get<IUserController>().User(), nullptr);
+    driver.Tap("AcceptPolicy/Frame/AcceptButton");
+    Play(180);
+    EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Core));
+    EXPECT_NE(Get<MoraineUserController>().GetState()->MoraineLevelData(), nullptr) << "the level is loaded";
+    const std::string userId = Get<IUserController>().User()->StatisticData.UserId;
+    // The board saves after its first cell.
+    Get<IUserController>().SaveUserData();
+    Play(3);
+
+    Launch();
+    EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
+    EXPECT_EQ(Get<IUserController>().User()->StatisticData.UserId, userId);
 }
 
 TEST_F(StartUp, AReturningUserGoesHome) {

@@ -23,6 +23,11 @@ glm::ivec2 FittingSize() {
     return {std::min(width, desktop.w), height};
 }
 
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 std::string GlText(GLenum name) {
     const auto get = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
     const GLubyte* text = get && SDL_GL_GetCurrentContext() ? get(name) : nullptr;
@@ -37,8 +42,14 @@ Display::Video::Video(bool offscreen) : Offscreen(offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     const bool driverIsChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!driverIsChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    const bool x11 = IsSet("DISPLAY");
+    const bool wayland = IsSet("WAYLAND_DISPLAY");
+    if (!driverIsChosen && !x11 && !wayland) {
         throw std::runtime_error(NoDisplay);
+    }
+    // Probing a kind of desktop that is not there prints errors of its own before ours.
+    if (!driverIsChosen && x11 != wayland) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
