@@ -8,11 +8,8 @@
 namespace moraine {
 
 CheatInstaller::CheatInstaller(ISceneManager& sceneManager) {
-    if (!VersionOrigin::IsDevVersion()) {
-        return;
-    }
     sceneManager.SceneShown.Subscribe(_subscriptions, [this](Scene) {
-        if (!std::exchange(_installed, true)) {
+        if (VersionOrigin::IsDevVersion() && !std::exchange(_installed, true)) {
             engine::Prefab(engine::Require<engine::TemplateAsset>("CheatCanvas")).Instantiate(nullptr);
         }
     });

@@ -158,6 +158,9 @@ float UpgradesWindow::GetStatValue(StatName stat) const {
 }
 
 void UpgradesWindow::ShowUpgradeFrame(StatName stat, float statValue, float newValue) {
+    while (!_framesPool.empty() && !_framesPool.front()) {
+        _framesPool.pop_front();
+    }
     if (_framesPool.empty()) {
         return;
     }
