@@ -266,5 +266,27 @@ TEST_F(Home, ATabWithoutAButtonIsSkipped) {
     EXPECT_THAT(Rig.Errors, IsEmpty());
 }
 
+TEST(HomeLooks, TheUpgradesAndTheQuestionnaireFitEveryScreenAndLanguage) {
+    for (const auto& look : test::ScreenRig::EveryLook()) {
+        test::ScreenRig rig(look);
+        rig.Views().Show(Window::UpgradesWindow);
+        rig.Seconds(1);
+        EXPECT_THAT(rig.Review("upgrades"), IsEmpty());
+        rig.Views().Show(UiPanel::LevelUpPanel);
+        rig.Seconds(1);
+        EXPECT_THAT(rig.Review("rank_up"), IsEmpty());
+        rig.Views().Hide(UiPanel::LevelUpPanel, true);
+        rig.Views().HideActiveWindow();
+        for (const Window page :
+             {Window::SurveyStartWindow, Window::SurveyRateWindow, Window::SurveyPositiveFeedback,
+              Window::SurveyNegativeFeedback, Window::SurveyDone}) {
+            rig.Views().Show(page, {.WithHideCurrent = true});
+            rig.Seconds(1);
+            EXPECT_THAT(rig.Review(engine::EnumName(page)), IsEmpty());
+        }
+        EXPECT_THAT(rig.Errors, IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace moraine
