@@ -8,7 +8,9 @@
 #include "foundation/user/moraine_user_controller.hpp"
 #include "foundation/utils/version_origin.hpp"
 #include "game/progression/location_controller.hpp"
+#include "game/progression/reward_controller.hpp"
 #include "online/locale/locale_controller.hpp"
+#include "presentation/resources/resource_manager.hpp"
 #include "presentation/scenes/i_scene_manager.hpp"
 #include "tests/support/recorded_statistics.hpp"
 #include "tests/support/screen_rig.hpp"
@@ -264,6 +266,36 @@ TEST_F(Home, ATabWithoutAButtonIsSkipped) {
     Rig.Seconds(1);
     EXPECT_TRUE(Rig.Views().IsShowing(Window::UpgradesWindow));
     EXPECT_THAT(Rig.Errors, IsEmpty());
+}
+
+// Content that has no reward visuals.
+class WithoutVisuals : public ResourceManager {
+public:
+    using ResourceManager::ResourceManager;
+
+protected:
+    engine::Prefab GetPrefabWith(bool (*hasComponent)(const engine::Prefab&), const std::string& name,
+                                 ResourceGroup group) override {
+        return name == "RewardsVisual" ? engine::Prefab()
+                                       : ResourceManager::GetPrefabWith(hasComponent, name, group);
+    }
+};
+
+TEST(HomeRewards, WithoutRewardVisualsAChestPaysAndShowsNoPicture) {
+    test::ScreenRig rig{{.Rebind = [](engine::Container& services) {
+        services.Bind<WithoutVisuals>().As<IResourceManager>();
+    }}};
+    auto& rewards = rig.Get<RewardController>();
+    const RewardModel chest(std::make_shared<GoldReward>(5));
+    EXPECT_EQ(rewards.GetSpriteForReward(*chest.rewards.front()), nullptr);
+    EXPECT_FALSE(rewards.GetVisual(*chest.rewards.front()));
+    rewards.ApplyRewardWithWindow(chest, RewardSource::REWARD_WINDOW);
+    rig.Seconds(1);
+    EXPECT_TRUE(rig.Views().IsShowing(Window::RewardWindow));
+    EXPECT_EQ(
+        rig.Get<MoraineUserController>().GetState()->UserCurrencyData.GetValue(CurrencyData::Types::Hard), 5);
+    EXPECT_THAT(rig.Errors, ElementsAre(testing::HasSubstr("No template for a reward")))
+        << "and no other failure";
 }
 
 TEST(HomeLooks, TheUpgradesAndTheQuestionnaireFitEveryScreenAndLanguage) {
