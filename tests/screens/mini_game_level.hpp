@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include <gmock/gmock.h>
-
 #include "foundation/config/moraine_system_model.hpp"
 #include "tests/support/level_rig.hpp"
 
 namespace moraine::test {
 
 // Location 0 with a mini-game cell right after the start: one roll of 1 opens the game.
-class MiniGameLevel : public testing::Test, public LevelRig {
-protected:
+class MiniGameLevel : public LevelRig {
+public:
+    explicit MiniGameLevel(ScreenRigOptions options = {}) : LevelRig(std::move(options)) {}
+
     // `games` is the "MiniGames" list of the location; the cell holds the one named `id`.
     void StartWith(const std::string& id, const std::string& games);
     void LandOn(Window window);

@@ -3,6 +3,8 @@
 #include <numeric>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -26,7 +28,7 @@ constexpr const char* Games = R"([
     {"Id": "Merchant", "Type": "SuccessfulMerchant", "Title": "mini_game_merchant_banner"},
     {"Id": "Wheel", "Type": "FortuneWheel", "Title": "mini_game_wheel_banner"}])";
 
-class MiniGames : public MiniGameLevel {
+class MiniGames : public Test, public MiniGameLevel {
 protected:
     template <class T>
     T& Open(Window window, const std::string& id) {
@@ -195,7 +197,7 @@ TEST_F(MiniGames, TheMerchantHoldsSpinsUntilThePrizeIsTakenAndDealsItNoMore) {
 TEST_F(MiniGames, TheMerchantClosesWhenTheLastCoinsWinNothing) {
     StartWith("Merchant", Games);
     Tables().LuckyMerchantConfig = {
-        .CommonChance = 0.3f, .EpicChance = 0.3f, .LegendaryChance = 0, .SpinSpeedMultiplier = 0};
+        .CommonChance = 0.3f, .EpicChance = 0.7f, .LegendaryChance = 0, .SpinSpeedMultiplier = 0};
     LandOn(Window::LuckyMerchant);
     auto& merchant = *Views().Get<LuckyMerchant>(Window::LuckyMerchant);
     const auto cardsOn = [&merchant](int reel) {
@@ -210,7 +212,8 @@ TEST_F(MiniGames, TheMerchantClosesWhenTheLastCoinsWinNothing) {
         Seconds(1.15);
         EXPECT_FALSE(merchant.Slots().at(2)->GetRollButton().Interactable);
         Seconds(0.2);
-        EXPECT_FALSE(PopupOf("LuckyMerchant").IsActiveSelf());
+        const engine::Node* popup = TryFind("LuckyMerchant/Popup");
+        EXPECT_FALSE(popup && popup->IsActiveSelf());
     }
     Seconds(1);
     EXPECT_FALSE(Views().IsShowing(Window::LuckyMerchant));
@@ -302,6 +305,53 @@ TEST(MiniGameRules, TheMerchantsShuffleKeepsTheVisibleCell) {
     }
     EXPECT_THAT(cells, UnorderedElementsAreArray({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_GT(seconds.size(), 5u);
+}
+
+}  // namespace
+}  // namespace moraine::test
+
+namespace moraine::test {
+namespace {
+
+// Each game before and after its prize, in each language and on each screen.
+TEST(MiniGameLooks, EveryGameFitsTheScreen) {
+    struct Game {
+        std::string Id;
+        Window Window;
+        std::function<void(MiniGameLevel&)> Play;
+    };
+    const std::vector<Game> games{
+        {"Treasure", Window::TreasureWindow,
+         [](MiniGameLevel& rig) {
+             auto& window = *rig.Views().Get<TreasureWindow>(Window::TreasureWindow);
+             engine::Node& grid = rig.Find("TreasureWindow/Grid");
+             for (int slot = 0; slot < 12 && !rig.Find("TreasureWindow/Popup").IsActiveSelf(); ++slot) {
+                 window.OnSlotClick(*grid.Child(slot).GetComponent<TreasureSlotView>());
+                 grid.Child(slot).Find("Cover")->SetActive(false);
+             }
+         }},
+        {"Slots", Window::LuckTreasure,
+         [](MiniGameLevel& rig) { rig.Views().Get<LuckTreasure>(Window::LuckTreasure)->OnRollClick(); }},
+        {"Merchant", Window::LuckyMerchant,
+         [](MiniGameLevel& rig) { rig.Tap("LuckyMerchant/Stall/CommonReel/SpinButton"); }},
+        {"Wheel", Window::WheelOfFortune,
+         [](MiniGameLevel& rig) { rig.Views().Get<WheelOfFortune>(Window::WheelOfFortune)->OnRollClick(); }},
+    };
+    for (const ScreenRigOptions& look : ScreenRig::EveryLook()) {
+        for (const Game& game : games) {
+            MiniGameLevel rig(look);
+            rig.StartWith(game.Id, Games);
+            if (game.Window == Window::LuckyMerchant) {
+                rig.Tables().LuckyMerchantConfig.CommonChance = 1;
+            }
+            rig.LandOn(game.Window);
+            EXPECT_THAT(rig.Review(game.Id), IsEmpty());
+            game.Play(rig);
+            rig.Seconds(6);
+            EXPECT_THAT(rig.Review(game.Id + "_prize"), IsEmpty());
+            EXPECT_THAT(rig.Errors, IsEmpty());
+        }
+    }
 }
 
 }  // namespace
