@@ -347,7 +347,9 @@ TEST(MiniGameLooks, EveryGameFitsTheScreen) {
             rig.LandOn(game.Window);
             EXPECT_THAT(rig.Review(game.Id), IsEmpty());
             game.Play(rig);
-            rig.Seconds(6);
+            rig.Seconds(0.5);
+            EXPECT_THAT(rig.Review(game.Id + "_turning"), IsEmpty());
+            rig.Seconds(5.5);
             EXPECT_THAT(rig.Review(game.Id + "_prize"), IsEmpty());
             EXPECT_THAT(rig.Errors, IsEmpty());
         }
