@@ -5,13 +5,19 @@
 #include <gmock/gmock.h>
 
 #include "app/game.hpp"
+#include "engine/data/digest.hpp"
 #include "engine/data/file.hpp"
 #include "engine/data/json.hpp"
+#include "engine/data/zip.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/components/log_viewer.hpp"
+#include "foundation/config/i_configs_controller.hpp"
+#include "foundation/config/system_model.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "online/server/i_server_controller.hpp"
+#include "online/soft_update/soft_update_controller.hpp"
 #include "presentation/loading/loader_controller.hpp"
 #include "presentation/scenes/scene_manager.hpp"
 #include "tests/support/log_capture.hpp"
@@ -61,9 +67,10 @@ protected:
         }
     }
 
-    void StoreReturningUser() {
+    void StoreReturningUser(int version = 0) {
         MoraineUserData user;
         user.IsFirstStart = false;
+        user.Version = version;
         user.StatisticData.UserId = UserId;
         engine::WriteFile(Options.DataFolder / "files" / "state.json", user.Write().Dump());
     }
@@ -129,6 +136,32 @@ TEST_F(StartUp, OnlyADevelopmentBuildHasTheLogViewer) {
     Play(1);
     EXPECT_THAT(viewer->Find("List/Lines")->RequireComponent<engine::Text>().Value,
                 testing::HasSubstr("[GameStarter] check internet"));
+}
+
+TEST_F(StartUp, ASoftUpdateFromATrustedServerStaysInForceOffline) {
+    TestServer server(TestServer::Security::Tls);
+    const std::string folder = "/projects/moraine/softupdates/android/1000000/";
+    const std::string archive = engine::WriteZip({{"main.json", R"({"Levels": 7})"}});
+    server.Answer("/projects/emberglade/timeChecker.php", "1800000000000");
+    server.Answer(folder + "update.json",
+                  fmt::format(R"({{"version": 2, "crc": "{:x}"}})", engine::Crc32(archive)));
+    server.Answer(folder + "2.zip", archive);
+    StoreReturningUser(1'000'000);
+    StoreConsent();
+
+    Launch(fmt::format(R"({{"StaticHost": "{}", "CaFile": "{}"}})", server.Host(), server.CaFile()));
+    const UserTimeSync times = Get<IServerController>().GetServerTimeInMilliseconds();
+    EXPECT_TRUE(Get<IServerController>().CheckInternet());
+    EXPECT_TRUE(times.IsSync);
+    EXPECT_NEAR(times.ServerTime, 1'800'000'000'000, 10'000);
+    EXPECT_EQ(Get<IConfigsController>().SystemModel()->Levels, 7);
+
+    Launch();
+    EXPECT_FALSE(Get<IServerController>().CheckInternet());
+    EXPECT_EQ(Get<IConfigsController>().SystemModel()->Levels, 7);
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(Get<engine::Preferences>()), 2);
+    EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
+    EXPECT_EQ(server.Requests(folder + "2.zip").size(), 1u);
 }
 
 TEST_F(StartUp, ABadServerStallsNoFrameAndHoldsUpNeitherStartNorQuit) {
