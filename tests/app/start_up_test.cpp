@@ -16,6 +16,7 @@
 #include "foundation/config/i_configs_controller.hpp"
 #include "foundation/config/system_model.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "online/expansions/i_expansion_controller.hpp"
 #include "online/server/i_server_controller.hpp"
 #include "online/soft_update/soft_update_controller.hpp"
 #include "presentation/loading/loader_controller.hpp"
@@ -136,6 +137,21 @@ TEST_F(StartUp, OnlyADevelopmentBuildHasTheLogViewer) {
     Play(1);
     EXPECT_THAT(viewer->Find("List/Lines")->RequireComponent<engine::Text>().Value,
                 testing::HasSubstr("[GameStarter] check internet"));
+}
+
+TEST_F(StartUp, EveryShippedGroupIsLocal) {
+    StoreReturningUser();
+    StoreConsent();
+    Launch();
+    const auto& packs = Get<IExpansionController>();
+    int shipped = 0;
+    for (const ResourceGroup group : engine::EnumValues<ResourceGroup>()) {
+        if (packs.IsPackExist(engine::EnumName(group))) {
+            ++shipped;
+            EXPECT_TRUE(packs.IsPackLocal(group)) << engine::EnumName(group);
+        }
+    }
+    EXPECT_GT(shipped, 10);
 }
 
 TEST_F(StartUp, ASoftUpdateFromATrustedServerStaysInForceOffline) {
