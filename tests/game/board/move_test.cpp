@@ -113,6 +113,8 @@ TEST_F(Moves, RollsDuringAMoveOrBeyondTheBoardAreRefused) {
     FinishMove();
     EXPECT_EQ(PinIndex(), 2);
     EXPECT_EQ(Get<DiceController>().RollsCount, 2);
+    Walk(9);  // the die has no such face, and is not thrown
+    EXPECT_EQ(PinIndex(), 11);
     EXPECT_THAT(Errors, IsEmpty());
 }
 
@@ -154,11 +156,16 @@ TEST_F(Moves, ALevelThatCannotBeBuiltLeavesNothingInTheWayOfTheNext) {
 }
 
 TEST_F(Moves, StatisticsSurviveAnExhaustedFlow) {
-    SetFlow("Start", "[]");
-    Start();
-    Board().SendStata("quit", 0, "");
-    EXPECT_EQ(Statistics("quit").at(0).str2, "");
-    EXPECT_THAT(Errors, SizeIs(1));
+    for (const auto& [laps, content] : {std::pair{2, ""}, std::pair{1, "Boss"}}) {
+        SetLaps(std::vector<std::string>(laps, "1"));
+        SetFlow("Start", "[]");
+        Start();
+        Errors.clear();
+        Board().SendStata("quit", 0, "");
+        EXPECT_EQ(Statistics("quit").back().str2, content);
+        EXPECT_THAT(Errors, SizeIs(1));
+        Leave();
+    }
 }
 
 TEST_F(Moves, LeavingStopsTheMoveAndTheNextLevelStartsClean) {
