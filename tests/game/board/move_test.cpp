@@ -123,6 +123,9 @@ TEST_F(Moves, BadContentIsReportedAndFreesTheRollButton) {
     SetFlow("ChangeStats", R"([["Coin"], ["Unknown"]])");
     SetFile("location1_round_rewards.json", "{}");
     SetFile("location1_bosses.json", "{}");
+    Edit(FieldFile, [](Json& field) {
+        field.Find("Seeds")->Items().at(0).Find("Field")->Items().at(1).Items().resize(10);  // a short row
+    });
     StartAndSettle();
     const auto expectReport = [this](int steps, const char* text) {
         Errors.clear();
@@ -137,7 +140,8 @@ TEST_F(Moves, BadContentIsReportedAndFreesTheRollButton) {
     expectReport(CellCount, "round rewards");
     EXPECT_EQ(Gold(), 1) << "the cell's earlier content ran again";
     EXPECT_EQ(Board().Round.Value(), 2);
-    expectReport(20, "bosses");
+    expectReport(8, "cells of the row");
+    expectReport(12, "bosses");
 }
 
 TEST_F(Moves, ALevelThatCannotBeBuiltLeavesNothingInTheWayOfTheNext) {
