@@ -1,3 +1,4 @@
+#include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "foundation/config/moraine_system_model.hpp"
 #include "foundation/user/character_data.hpp"
@@ -21,6 +22,12 @@ protected:
         const engine::Vec2 place = Driver.Until(path, 10).Position;
         Driver.Tap(place);
         Driver.Tap(place);
+    }
+    // Two clicks in one frame, as from two fingers, which no lock of the input gate can stop.
+    void ClickTwice(std::string_view path) {
+        engine::Event<>& click = Find(path).RequireComponent<engine::Button>().OnClick;
+        click.Raise();
+        click.Raise();
     }
     void OpenExitPopup() { Driver.Tap(Driver.Until("CoreSettingsButton", 10).Position); }
     void OpenPauseWindow() {
@@ -51,7 +58,8 @@ TEST_F(Hud, ExitInTheMiddleOfAMoveQuitsOnceAndPaysNothing) {
     Roll(3);
     Seconds(0.6);
     OpenExitPopup();
-    TapTwice("CoreSettingsPopup/Frame/ExitButton");
+    Driver.Until("CoreSettingsPopup/Frame/ExitButton", 10);
+    ClickTwice("CoreSettingsPopup/Frame/ExitButton");
     UntilHome();
 
     EXPECT_THAT(Statistics("quit"), SizeIs(1));
@@ -86,6 +94,10 @@ TEST_F(Hud, GivingUpSettlesTheRunOnceAndNeverTakesTheBalanceBelowZero) {
         int Earned;
         std::int64_t After;
     } cases[] = {{20, 30, 50}, {20, -50, 0}, {20, -5, 15}};
+    engine::Scope scope;
+    int homeShown = 0;
+    Get<ISceneManager>().SceneShowing.Subscribe(
+        scope, [&homeShown](Scene scene) { homeShown += scene == Scene::Meta ? 1 : 0; });
     for (const auto& run : cases) {
         Start();
         User().UserCurrencyData.Add(CurrencyData(run.Held - Balance()));
@@ -93,9 +105,11 @@ TEST_F(Hud, GivingUpSettlesTheRunOnceAndNeverTakesTheBalanceBelowZero) {
         OpenPauseWindow();
         TapTwice("KarstSettingsPanel/Frame/LeaveButton");
         UntilOpen(Window::CoreCompletedWindow);
-        TapTwice("CoreCompletedWindow/ContinueButton");
+        Driver.Until("CoreCompletedWindow/ContinueButton", 10);
+        ClickTwice("CoreCompletedWindow/ContinueButton");
         UntilHome();
 
+        EXPECT_EQ(homeShown, &run - cases + 1);
         EXPECT_EQ(Balance(), run.After) << run.Earned;
         EXPECT_THAT(Statistics("lose"), SizeIs(&run - cases + 1));
         EXPECT_FALSE(User().DiceData.has_value());
@@ -117,7 +131,8 @@ TEST_F(Hud, ALevelUpOfferShowsWhatFitsTakesOneCardAndClosesWhenEmpty) {
     for (const char* slot : {"Card1", "Card2", "Card3", "Card4"}) {
         EXPECT_TRUE(Find(std::string("LevelUpWindow/") + slot).IsActiveInHierarchy()) << slot;
     }
-    TapTwice("LevelUpWindow/Column/Card2");
+    Driver.Until("LevelUpWindow/Column/Card2", 10);
+    ClickTwice("LevelUpWindow/Column/Card2");
     Seconds(1);
     EXPECT_FALSE(Views().IsShowingAnyWindow());
     EXPECT_THAT(Hero().HoldCards, ElementsAre(Field(&CardModel::Id, offer[1].Id)));
@@ -129,7 +144,7 @@ TEST_F(Hud, TheStatPanelEndsOnTheTrueValuesAndFillsPastTheLastLevel) {
     Seconds(1);
     const float attack = Hero().CurrentAttack();
     Hero().SetCurrentAttack(attack * 3);
-    Seconds(0.5);  // counting up
+    Seconds(0.2);  // the bar swells, and the count is still to come
     Hero().SetCurrentAttack(attack);
     Seconds(2);
     EXPECT_EQ(TextOf("CoreStatsPanel/Attack/Value"), fmt::format("{}", attack));
