@@ -245,6 +245,9 @@ std::function<bool(const Condition&)> MatchesView(Id id, bool closing) {
 void TutorialController::OnWindowShowing(Window window) {
     CheckTutorialForType<UiStartCondition>(
         StartConditionType::ui, MatchesView<UiStartCondition>(window, false), &TutorialController::HoldInput);
+    if (_readyToShowNextTutorial) {
+        ReleaseUnlessShown(window);
+    }
     CheckTutorialForType<UiStartCondition>(
         StartConditionType::ui,
         [window](const UiStartCondition& condition) {
@@ -286,6 +289,15 @@ void TutorialController::HoldInput(const TutorialModel& tutorial) {
             }
         }
     }
+}
+
+// A window that fails to show raises no event that would start its tutorial.
+engine::Task<> TutorialController::ReleaseUnlessShown(Window window) {
+    co_await engine::NextFrame();
+    co_await engine::WaitUntil([this, window] {
+        return !_readyToShowNextTutorial || _currentTutorial || !_viewManager.IsShowing(window);
+    });
+    ReleaseHeldInput();
 }
 
 // Input held for a window's tutorial that then did not start would never be given back.

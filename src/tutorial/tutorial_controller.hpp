@@ -113,6 +113,7 @@ private:
     void OnPanel(UiPanel panel, bool shown);
     void HoldInput(const TutorialModel& tutorial);
     void ReleaseHeldInput();
+    engine::Task<> ReleaseUnlessShown(Window window);
     bool StillHolds(const TutorialModel& tutorial);
     void OnInternetState(bool online);
 
