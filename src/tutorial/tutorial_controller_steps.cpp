@@ -390,7 +390,8 @@ engine::Task<> TutorialController::AddAfterTutorialArrow(AfterTutorialPointerCon
     autohide.SetCheckObject(*element);
     config.pointer->targetGO = *element;
     node.SetActive(false);
-    const float scale = config.pointer->scale * _canvas.GetNode().Scale.x;
+    // The node carries the canvas's scale already.
+    const float scale = config.pointer->scale;
     autohide.StartCountDown(
         config.delay,
         [pointer = *config.pointer, scale](AutohideArrowPresenter& presenter) {

@@ -180,7 +180,7 @@ void TutorialBaseHole::Combine(Vec2 position, Vec2 targetScale) {
     meshFilter->Mesh = std::move(combined);
     engine::Node& node = meshFilter->GetNode();
     node.SetWorldPosition(position);
-    node.Scale = targetScale;
+    node.Scale = node.Parent() ? targetScale / node.Parent()->WorldScale() : targetScale;
 }
 
 void TutorialBaseHole::buildQuadHihghlight(Vec2 position, int width, int height, Vec2 targetScale) {

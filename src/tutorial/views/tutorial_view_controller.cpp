@@ -48,8 +48,9 @@ void TutorialViewController::Construct(CameraManager& cameraManager,
     TutorialBaseHole::MainCanvasTransform() = _mainCanvas->GetNode();
 }
 
+// Pointers are drawn in the world, which the canvas scales to fit the camera.
 float TutorialViewController::CanvasScale() const {
-    return _mainCanvas ? _mainCanvas->GetNode().Scale.x : 1;
+    return _mainCanvas ? _mainCanvas->GetNode().WorldScale().x : 1;
 }
 
 // Black screen.
@@ -264,13 +265,14 @@ engine::Task<> TutorialViewController::ShowPointersCoroutine(float delay) {
     }
     co_await engine::Delay(wait);
 
-    const float handScale = CanvasScale() * HandScaleFactor;
+    // A pointer's node takes the canvas's scale, so that its offsets are in canvas units too.
     if (_handConfig.size() == 1) {
         const PointerConfig& hand = _handConfig.front();
-        ShowHand(hand.GetTargetPosition(), hand.rotation, hand.offset, hand.pointerOffset.Value(),
-                 handScale * hand.scale, hand.mirror, hand.targetGO.Get());
+        ShowHand(hand.GetTargetPosition(), hand.rotation, hand.offset,
+                 hand.pointerOffset.Value() * CanvasScale(), HandScaleFactor * hand.scale, hand.mirror,
+                 hand.targetGO.Get());
     } else if (_handConfig.size() >= 2) {
-        ShowHand(_handConfig[0], _handConfig[1], handScale * _handConfig[0].scale);
+        ShowHand(_handConfig[0], _handConfig[1], HandScaleFactor * _handConfig[0].scale);
     }
     _handConfig.clear();
 
@@ -287,15 +289,17 @@ engine::Task<> TutorialViewController::ShowPointersCoroutine(float delay) {
     for (auto& [group, configs] : groups) {
         engine::Node& source = _arrowPresenter->GetNode();
         auto& arrow = source.Source().Instantiate(source.Parent()).RequireComponent<ArrowPresenter>();
+        arrow.GetNode().Scale = Vec2(CanvasScale());
         _arrowPresenters.emplace_back(arrow);
         arrow.ShowArrow(std::move(configs), fmt::format("{}_{}", ARROW_ANIMATION_ID, group),
-                        CanvasScale() * ArrowScaleFactor);
+                        ArrowScaleFactor);
     }
 }
 
 void TutorialViewController::ShowHand(Vec2 position, int rotation, int offset, Vec2 pointerOffset,
                                       float scale, bool mirror, engine::Node* follow) {
     auto& hand = _handPrefab.Instantiate(&GetNode());
+    hand.GetNode().Scale = Vec2(CanvasScale());
     _handPresenter = hand;
     hand.Init(_cameraManager->MainCamera());
     hand.ShowHand(position, rotation, offset, pointerOffset, scale, mirror);
@@ -304,11 +308,13 @@ void TutorialViewController::ShowHand(Vec2 position, int rotation, int offset, V
 
 void TutorialViewController::ShowHand(const PointerConfig& from, const PointerConfig& to, float scale) {
     auto& hand = _handPrefab.Instantiate(&GetNode());
+    hand.GetNode().Scale = Vec2(CanvasScale());
     _handPresenter = hand;
     hand.Init(_cameraManager->MainCamera());
     hand.ShowHand(from.GetTargetPosition(), to.GetTargetPosition(), from.rotation, to.rotation, from.offset,
-                  to.offset, from.pointerOffset.Value(), to.pointerOffset.Value(), scale,
-                  from.scaleFromDefaultCameraSize, from.mirror);
+                  to.offset, from.pointerOffset.Value() * CanvasScale(),
+                  to.pointerOffset.Value() * CanvasScale(), scale, from.scaleFromDefaultCameraSize,
+                  from.mirror);
 }
 
 void TutorialViewController::HidePointers() {
