@@ -49,9 +49,9 @@
 #include "presentation/views/view_config.hpp"
 #include "presentation/views/view_factories.hpp"
 #include "presentation/views/view_manager.hpp"
+#include "screens/cheat/cheat_installer.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "tutorial/tutorial_gui_helper.hpp"
-#include "tutorial/tutorial_signals.hpp"
 
 namespace moraine {
 
@@ -129,6 +129,7 @@ void BindStartUp(Container& container) {
     container.BindFactory<CoroutineHelper>(&CoroutineHelper::Create);
     container.Bind<SurveyController>().NonLazy();
     container.Bind<ReloadController>().NonLazy();
+    container.Bind<CheatInstaller>().NonLazy();
 }
 
 void CreateDebugTools() {
