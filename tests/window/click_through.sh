@@ -9,7 +9,7 @@ if [[ -z ${DISPLAY_READY:-} ]]; then
     exec env DISPLAY_READY=1 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
 fi
 
-game=$(realpath "$1")
+game=$(realpath -s "$1")
 drive=$(realpath "$2")
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
