@@ -1,5 +1,6 @@
 // The save, files/state.json. A save that loads is written back as one that loads again.
 #include <exception>
+#include <memory>
 
 #include "engine/data/binding.hpp"
 #include "foundation/user/moraine_user_data.hpp"
@@ -7,10 +8,10 @@
 
 namespace {
 
-moraine::MoraineUserData Read(std::string_view text) {
-    moraine::MoraineUserData user;
+std::unique_ptr<moraine::MoraineUserData> Read(std::string_view text) {
+    auto user = std::make_unique<moraine::MoraineUserData>();
     engine::JsonContext context("state.json");
-    user.Read(engine::Json::Parse(text, "state.json"), context);
+    user->Read(engine::Json::Parse(text, "state.json"), context);
     return user;
 }
 
@@ -19,7 +20,7 @@ moraine::MoraineUserData Read(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string written;
     try {
-        written = Read(FuzzText(data, size)).Write().Dump();
+        written = Read(FuzzText(data, size))->Write().Dump();
     } catch (const std::exception&) {
         return 0;
     }
