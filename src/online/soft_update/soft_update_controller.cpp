@@ -1,6 +1,5 @@
 #include "online/soft_update/soft_update_controller.hpp"
 
-#include <charconv>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -15,19 +14,10 @@
 #include "foundation/logger.hpp"
 #include "foundation/settings.hpp"
 #include "foundation/utils/version_origin.hpp"
+#include "online/soft_update/update_descriptor.hpp"
 #include "online/soft_update/update_folder.hpp"
 
 namespace moraine {
-
-// The descriptor, update.json.
-struct SoftUpdateJsonWrapper {
-    std::string ArchiveName() const { return fmt::format("{}.zip", version); }
-
-    int version = 0;
-    bool needValidate = false;
-    std::string crc;
-};
-BOOST_DESCRIBE_STRUCT(SoftUpdateJsonWrapper, (), (version, needValidate, crc))
 
 namespace {
 
@@ -35,30 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* SoftUpdateKey = "SoftUpdateVersion";
 constexpr const char* GameVersionKey = "GameVersion";
-constexpr const char* DescriptorName = "update.json";
 constexpr std::size_t MaxDescriptorBytes = std::size_t{64} << 10;
 constexpr std::chrono::seconds TimeLimit{4};
-
-SoftUpdateJsonWrapper ReadDescriptor(std::string_view text) {
-    const auto descriptor = engine::ParseJson<std::optional<SoftUpdateJsonWrapper>>(text, DescriptorName);
-    if (!descriptor) {
-        throw engine::DataError(fmt::format("{} is null", DescriptorName));
-    }
-    return *descriptor;
-}
-
-std::uint64_t ParseCrc(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n\v\f";
-    std::string_view digits = text.substr(0, text.find_last_not_of(Blanks) + 1);
-    digits.remove_prefix(std::min(digits.find_first_not_of(Blanks), digits.size()));
-    std::uint64_t crc = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), crc, 16);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        throw engine::DataError(
-            fmt::format("{}: the crc \"{}\" is no hexadecimal number", DescriptorName, text));
-    }
-    return crc;
-}
 
 }  // namespace
 

@@ -79,6 +79,7 @@ public:
     engine::SkeletonAnimation& SkeletonAnimation() const;
     engine::Renderer& MeshRenderer() const;
     const std::string& VfxBone() const { return _vfxBone; }
+    const CharacterAnimationDictionary& AnimationDictionary() const { return _animationDictionary; }
 
     engine::Event<CharacterState> AttackCompleted;    // with the state to take next
     CharacterState NextState = CharacterState::None;  // after the run back

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the real game in a window on a virtual X server, clicks through the consent and one roll as a player
+# would, and closes it as a desktop session does, which must end with status 0.
+#
+#   click_through.sh MORAINE MORAINE_DRIVE
+set -euo pipefail
+
+if [[ -z ${DISPLAY_READY:-} ]]; then
+    exec env DISPLAY_READY=1 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+game=$(realpath -s "$1")
+drive=$(realpath "$2")
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+echo '{"LogEnabled": true}' >"$work/settings.json"
+
+# Waits until the game's log has the line, clicking the point once a second meanwhile.
+click_until() {
+    local x=$1 y=$2 line=$3
+    for _ in $(seq 60); do
+        grep -q -- "$line" "$work/log" && return 0
+        kill -0 "$pid" 2>/dev/null || { echo "the game ended early" >&2; return 1; }
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        sleep 1
+    done
+    echo "no \"$line\" after 60 s" >&2
+    return 1
+}
+
+# Where the two buttons lie in a window of this size, as the driver finds them: "X Y" for each.
+places_of() {
+    printf 'step 1\nuntil AcceptPolicy/Frame/AcceptButton 60\ntap AcceptPolicy/Frame/AcceptButton\nuntil %s 60\n' \
+        DicePanel/RollButton | "$drive" --data-dir "$work/drive" --size "$1" 2>/dev/null |
+        sed -nE 's/.*"path":"[^"]*","x":([0-9.]+),"y":([0-9.]+).*/\1 \2/p'
+}
+
+"$game" --data-dir "$work/data" --settings "$work/settings.json" >"$work/log" 2>&1 &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Moraine$' | head -n 1)
+size=$(xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9]+)x([0-9]+).*/\1x\2/p')
+echo "window $window, $size"
+
+mapfile -t places < <(places_of "$size")
+((${#places[@]} == 2)) || { echo "the driver found no buttons" >&2; exit 1; }
+click_until ${places[0]} "Level loaded"
+click_until ${places[1]} "ProcessCellAsync"
+
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+if ((status != 0)); then
+    tail -n 40 "$work/log" >&2
+    echo "the game ended with status $status" >&2
+    exit 1
+fi
+echo "consent, roll and close passed"
