@@ -49,6 +49,7 @@
 #include "presentation/views/view_config.hpp"
 #include "presentation/views/view_factories.hpp"
 #include "presentation/views/view_manager.hpp"
+#include "screens/cheat/cheat_installer.hpp"
 
 namespace moraine {
 
@@ -124,6 +125,7 @@ void BindStartUp(Container& container) {
     container.BindFactory<CoroutineHelper>(&CoroutineHelper::Create);
     container.Bind<SurveyController>().NonLazy();
     container.Bind<ReloadController>().NonLazy();
+    container.Bind<CheatInstaller>().NonLazy();
 }
 
 void CreateDebugTools() {

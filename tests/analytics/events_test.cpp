@@ -10,6 +10,7 @@
 #include "analytics/statistic_gdpr_controller.hpp"
 #include "analytics/statistic_install_controller.hpp"
 #include "foundation/utils/string_extensions.hpp"
+#include "foundation/utils/version_origin.hpp"
 #include "tests/analytics/analytics_fixture.hpp"
 
 namespace moraine::test {
@@ -241,6 +242,12 @@ TEST_F(EventsTest, ConsentIsPostedAtOnceAndNamesNobody) {
     }
     EXPECT_EQ(Get<StatisticDataAccess>().GetCurrentEventIndex(), 0);
     EXPECT_FALSE(std::filesystem::exists(StorePath()));
+
+    // The address, once chosen, stays.
+    VersionOrigin::SetStringVersion("1.0.0");
+    Get<StatisticGDPRController>().SendGdprEvent("gdpr", "accept", 1002000);
+    ASSERT_TRUE(AwaitRequests(2));
+    EXPECT_EQ(Server.Requests("/test/actions/").size(), 2u);
 }
 
 }  // namespace

@@ -1,22 +1,37 @@
+#include <cstdio>
+#include <thread>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/game.hpp"
+#include "engine/data/digest.hpp"
 #include "engine/data/file.hpp"
 #include "engine/data/json.hpp"
+#include "engine/data/zip.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/components/log_viewer.hpp"
+#include "foundation/config/i_configs_controller.hpp"
+#include "foundation/config/system_model.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "online/expansions/i_expansion_controller.hpp"
+#include "online/server/i_server_controller.hpp"
+#include "online/soft_update/soft_update_controller.hpp"
 #include "presentation/loading/loader_controller.hpp"
 #include "presentation/scenes/scene_manager.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/temporary_folder.hpp"
+#include "tests/support/test_server.hpp"
+#include "tools/driver/driver.hpp"
 
 namespace moraine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::TestServer;
 
 // Notes which scenes the start-up asks for, and builds none.
 class NotingSceneManager : public SceneManager {
@@ -54,9 +69,10 @@ protected:
         }
     }
 
-    void StoreReturningUser() {
+    void StoreReturningUser(int version = 0) {
         MoraineUserData user;
         user.IsFirstStart = false;
+        user.Version = version;
         user.StatisticData.UserId = UserId;
         engine::WriteFile(Options.DataFolder / "files" / "state.json", user.Write().Dump());
     }
@@ -83,6 +99,24 @@ TEST_F(StartUp, ReadsNoUserBeforeConsent) {
     EXPECT_EQ(Get<IUserController>().User(), nullptr);
     EXPECT_TRUE(Get<LoaderController>().IsShowed());
     EXPECT_THAT(Log.Lines(), testing::IsEmpty()) << "only errors pass while the log is off";
+}
+
+TEST_F(StartUp, AFirstStartGoesThroughConsentOntoTheBoardAndTheNextOneHomeAsTheSameUser) {
+    Launch();
+    Driver driver(*Running);
+    EXPECT_EQ(Get<IUserController>().User(), nullptr);
+    driver.Tap("AcceptPolicy/Frame/AcceptButton");
+    Play(180);
+    EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Core));
+    EXPECT_NE(Get<MoraineUserController>().GetState()->MoraineLevelData(), nullptr) << "the level is loaded";
+    const std::string userId = Get<IUserController>().User()->StatisticData.UserId;
+    // The board saves after its first cell.
+    Get<IUserController>().SaveUserData();
+    Play(3);
+
+    Launch();
+    EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
+    EXPECT_EQ(Get<IUserController>().User()->StatisticData.UserId, userId);
 }
 
 TEST_F(StartUp, AReturningUserGoesHome) {
@@ -122,6 +156,113 @@ TEST_F(StartUp, OnlyADevelopmentBuildHasTheLogViewer) {
     Play(1);
     EXPECT_THAT(viewer->Find("List/Lines")->RequireComponent<engine::Text>().Value,
                 testing::HasSubstr("[GameStarter] check internet"));
+}
+
+TEST_F(StartUp, EveryShippedGroupIsLocal) {
+    StoreReturningUser();
+    StoreConsent();
+    Launch();
+    const auto& packs = Get<IExpansionController>();
+    int shipped = 0;
+    for (const ResourceGroup group : engine::EnumValues<ResourceGroup>()) {
+        if (packs.IsPackExist(engine::EnumName(group))) {
+            ++shipped;
+            EXPECT_TRUE(packs.IsPackLocal(group)) << engine::EnumName(group);
+        }
+    }
+    EXPECT_GT(shipped, 10);
+}
+
+TEST_F(StartUp, ASoftUpdateFromATrustedServerStaysInForceOffline) {
+    TestServer server(TestServer::Security::Tls);
+    const std::string folder = "/projects/moraine/softupdates/android/1000000/";
+    const std::string archive = engine::WriteZip({{"main.json", R"({"Levels": 7})"}});
+    server.Answer("/projects/emberglade/timeChecker.php", "1800000000000");
+    server.Answer(folder + "update.json",
+                  fmt::format(R"({{"version": 2, "crc": "{:x}"}})", engine::Crc32(archive)));
+    server.Answer(folder + "2.zip", archive);
+    StoreReturningUser(1'000'000);
+    StoreConsent();
+
+    Launch(fmt::format(R"({{"StaticHost": "{}", "CaFile": "{}"}})", server.Host(), server.CaFile()));
+    const UserTimeSync times = Get<IServerController>().GetServerTimeInMilliseconds();
+    EXPECT_TRUE(Get<IServerController>().CheckInternet());
+    EXPECT_TRUE(times.IsSync);
+    EXPECT_NEAR(times.ServerTime, 1'800'000'000'000, 10'000);
+    EXPECT_EQ(Get<IConfigsController>().SystemModel()->Levels, 7);
+
+    Launch();
+    EXPECT_FALSE(Get<IServerController>().CheckInternet());
+    EXPECT_EQ(Get<IConfigsController>().SystemModel()->Levels, 7);
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(Get<engine::Preferences>()), 2);
+    EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
+    EXPECT_EQ(server.Requests(folder + "2.zip").size(), 1u);
+}
+
+TEST_F(StartUp, ABadServerStallsNoFrameAndHoldsUpNeitherStartNorQuit) {
+    struct Case {
+        const char* Name;
+        TestServer::Security Security;
+        TestServer::Reply Reply;
+    };
+    const Case cases[] = {
+        {"hangs", TestServer::Security::Tls, {.Failure = TestServer::Fault::Hang}},
+        {"resets", TestServer::Security::Plain, {.Failure = TestServer::Fault::Reset}},
+        {"answers garbage", TestServer::Security::Plain, {.Body = "<html>\xC0"}},
+        {"shows a wrong certificate", TestServer::Security::TlsForAnotherHost, {}},
+    };
+    StoreReturningUser();
+    StoreConsent();
+    Options.RealTime = true;
+    for (const Case& test : cases) {
+        TestServer server(test.Security);
+        server.On("*", [&test](const TestServer::Request&) { return test.Reply; });
+        const std::string host = server.Host();
+        Running.reset();
+        engine::WriteFile(Options.SettingsFile,
+                          fmt::format(R"({{"StaticHost": "{0}", "ContentHost": "{0}", "GameHost": "{0}",
+                                          "StatisticsHost": "{0}", "CaFile": "{1}"}})",
+                                      host, server.CaFile()));
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point began = Clock::now();
+        Running.emplace(Options);
+        Clock::duration longestFrame{};
+        const auto frame = [&] {
+            const Clock::time_point start = Clock::now();
+            Running->Step(1.0 / 60);
+            longestFrame = std::max(longestFrame, Clock::now() - start);
+            std::this_thread::sleep_for(1ms);
+        };
+        while (Get<NotingSceneManager>().Shown.empty() && Clock::now() - began < 20s) {
+            frame();
+        }
+        const Clock::duration start = Clock::now() - began;
+        // On until the sender has posts in flight.
+        while (Clock::now() - began < start + 1500ms) {
+            frame();
+        }
+        const Clock::time_point quitAt = Clock::now();
+        Running.reset();
+        const Clock::duration quit = Clock::now() - quitAt;
+
+        const auto ms = [](Clock::duration time) {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
+        };
+        std::printf("A server that %s: started in %lld ms, longest frame %lld ms, quit in %lld ms\n",
+                    test.Name, static_cast<long long>(ms(start)), static_cast<long long>(ms(longestFrame)),
+                    static_cast<long long>(ms(quit)));
+        const auto posts = std::ranges::count_if(
+            server.Requests(), [](const auto& request) { return request.Path.starts_with("/android/"); });
+        if (test.Reply.Failure == TestServer::Fault::Hang) {
+            EXPECT_GT(posts, 0) << "the quit was measured with posts in flight";
+        }
+        if (test.Security == TestServer::Security::TlsForAnotherHost) {
+            EXPECT_THAT(server.Requests(), testing::IsEmpty());
+        }
+        EXPECT_LT(start, 6s) << test.Name;
+        EXPECT_LT(longestFrame, 250ms) << test.Name;
+        EXPECT_LT(quit, 1s) << test.Name;
+    }
 }
 
 }  // namespace

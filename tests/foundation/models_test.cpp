@@ -81,6 +81,20 @@ TEST_F(Money, MetaValueShowsAHeldAmountOnce) {
     EXPECT_THAT(shown, ElementsAre(0, 7, 7, 2));
 }
 
+TEST(UserSetters, RaiseOnlyForANewValueAndInTheirOrder) {
+    const engine::Scope listener;
+    UserData user;
+    std::vector<std::string> heard;
+    user.Change.Subscribe(listener, [&] { heard.push_back("change"); });
+    user.LanguageChange.Subscribe(listener, [&](const std::string& language) { heard.push_back(language); });
+    user.VibrationEnableChange.Subscribe(listener, [&](bool on) { heard.push_back(on ? "on" : "off"); });
+    user.SetCurrentLanguage("Japanese");
+    user.SetCurrentLanguage("Japanese");
+    user.SetIsActiveVibration(true);
+    user.SetIsActiveVibration(false);
+    EXPECT_THAT(heard, ElementsAre("change", "Japanese", "off", "change"));
+}
+
 TEST(RewardList, SkipsWhatHasNoClassOrNoItem) {
     const auto model =
         ParseJson<RewardModel>(R"({"rewards": [{"Type": 1, "Value": 100}, {"Type": 4}, {"Value": 5},

@@ -15,6 +15,17 @@ using engine::WriteZip;
 
 const std::string Folder = "/projects/moraine/softupdates/android/1000000/";
 
+// The archive with its last entry marked as a symbolic link made on a Unix system.
+std::string WithLastEntryALink(std::string archive) {
+    const std::size_t entry = archive.rfind("PK\x01\x02");
+    archive[entry + 5] = 3;
+    const std::uint32_t attributes = 0120777u << 16;
+    for (int byte = 0; byte < 4; ++byte) {
+        archive[entry + 38 + byte] = static_cast<char>(attributes >> (8 * byte));
+    }
+    return archive;
+}
+
 class SoftUpdateTest : public OnlineFixture {
 protected:
     SoftUpdateTest() { Offer(3, WriteZip({{"cards.json", "\xEF\xBB\xBFthree"}, {"old.json", "old"}})); }
@@ -69,9 +80,10 @@ TEST_F(SoftUpdateTest, InstallsOnceAndServesOfflineAfterwards) {
 TEST_F(SoftUpdateTest, ABadArchiveLeavesTheInstalledUpdate) {
     Start();
     const engine::ZipEntry good{"cards.json", "four"};
-    for (const std::string& archive : {std::string("no archive"), WriteZip({good, {"../escape", ""}}),
-                                       WriteZip({good, {"sub/file", ""}}), WriteZip({good, {"4.zip", ""}}),
-                                       WriteZip({good, {"bomb", std::string(MaxSoftUpdateBytes, '\0')}})}) {
+    for (const std::string& archive :
+         {std::string("no archive"), WriteZip({good, {"../escape", ""}}), WriteZip({good, {"sub/file", ""}}),
+          WriteZip({good, {"4.zip", ""}}), WithLastEntryALink(WriteZip({good, {"link", "/etc/passwd"}})),
+          WriteZip({good, {"bomb", std::string(MaxSoftUpdateBytes, '\0')}})}) {
         Offer(4, archive);
         ExpectVersionThreeAfterStart();
         EXPECT_EQ(Logged("soft update Неожиданная ошибка: "), 1);

@@ -23,6 +23,11 @@ glm::ivec2 FittingSize() {
     return {std::min(width, desktop.w), height};
 }
 
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 std::string GlText(GLenum name) {
     const auto get = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
     const GLubyte* text = get && SDL_GL_GetCurrentContext() ? get(name) : nullptr;
@@ -37,8 +42,14 @@ Display::Video::Video(bool offscreen) : Offscreen(offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     const bool driverIsChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!driverIsChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    const bool x11 = IsSet("DISPLAY");
+    const bool wayland = IsSet("WAYLAND_DISPLAY");
+    if (!driverIsChosen && !x11 && !wayland) {
         throw std::runtime_error(NoDisplay);
+    }
+    // Probing a kind of desktop that is not there prints errors of its own before ours.
+    if (!driverIsChosen && x11 != wayland) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -53,11 +64,14 @@ Display::Video::Video(bool offscreen) : Offscreen(offscreen) {
         throw std::runtime_error(NoDisplay);
     }
     SDL_StopTextInput();
+    // Held once more, so that closing a window never unloads the GL drivers: see the destructor.
+    SDL_GL_LoadLibrary(nullptr);
 }
 
-Display::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+// The video system stays up until the process ends. Each start of it loads the GL drivers afresh, and they
+// do not give back all that they took when it stops, so a process that opens one window after another would
+// leak with every one.
+Display::Video::~Video() = default;
 
 Display::Display(const std::string& title, const std::filesystem::path& iconFile) : _video(false) {
     Open(title, FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -29,7 +29,7 @@ public:
     void Present();
 
 private:
-    // Keeps SDL's video system running.
+    // Starts SDL's video system, which then runs until the process ends.
     struct Video {
         explicit Video(bool offscreen);
         Video(const Video&) = delete;

@@ -48,6 +48,8 @@ void VersionOrigin::SetStringVersion(std::string version) {
     auto& state = engine::PerGame<VersionState>();
     const std::scoped_lock lock(state.Mutex);
     state.Text = std::move(version);
+    state.Integer.reset();
+    state.Parts.reset();
 }
 
 std::string VersionOrigin::GetStringAppVersion() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/random.hpp"
@@ -14,11 +15,12 @@ struct WeightedList {
         float Weight = 0;
     };
 
-    // Null only when the list is empty. All-zero weights give the first element.
+    // Null only when the list is empty. All-zero weights give the first element; a negative weight counts
+    // as 0.
     const WeightedElement* GetRandomElement() const {
         double total = 0;
         for (const WeightedElement& element : Elements) {
-            total += element.Weight;
+            total += std::max(0.f, element.Weight);
         }
         return ElementAt(engine::Random::Shared().Value() * static_cast<float>(total));
     }
@@ -28,7 +30,7 @@ struct WeightedList {
         const WeightedElement* lastPossible = Elements.empty() ? nullptr : &Elements.front();
         float running = 0;
         for (const WeightedElement& element : Elements) {
-            running += element.Weight;
+            running += std::max(0.f, element.Weight);
             if (draw <= running) {
                 return &element;
             }

@@ -28,6 +28,7 @@ public:
     engine::Task<bool> CheckInternetAsync() override;
     UserTimeSync GetServerTimeInSeconds() const override;
     UserTimeSync GetServerTimeInMilliseconds() const override;
+    UserTimeSync GetServerTimeInMilliSeconds() const { return GetServerTimeInMilliseconds(); }
     engine::Task<bool> CheckServerTime() override;
     void TrySyncTime() override;
 

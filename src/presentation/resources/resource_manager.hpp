@@ -76,8 +76,12 @@ private:
     };
 
     engine::LoadHandle LoadSingle(engine::AssetKind kind, const std::string& name) override;
+
+protected:
     engine::Prefab GetPrefabWith(bool (*hasComponent)(const engine::Prefab&), const std::string& name,
                                  ResourceGroup resourceGroup) override;
+
+private:
     engine::Node* InstantiatePrefab(const std::string& name, ResourceGroup resourceGroup,
                                     engine::Node* parent, std::string_view componentName) override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.hpp"
 #include "engine/core/log.hpp"
+#include "foundation/utils/event_aggregator.hpp"
 #include "presentation/loading/loader_controller.hpp"
 #include "presentation/scenes/scene_factory.hpp"
 #include "presentation/views/i_view_manager.hpp"
@@ -84,6 +85,8 @@ void SceneManager::LeaveOpenScene() {
         _viewManager->CloseLevelWindows();
     }
     engine::tween::KillAll();
+    // Listeners of the bus belong to a scene and must register again in the next.
+    EventAggregator::ClearGlobalListeners();
     SceneHidden.Raise(_openScene.Type);
 }
 

@@ -140,6 +140,8 @@ TEST_F(Progression, TheShopOpensWithItsFirstItemsAndDrawsAnewEachDay) {
     auto& bank = Rig.Get<BankController>();
 
     EXPECT_THAT(names(bank.GetItems()), ElementsAre("first"));
+    User().BankData.Items.front().Price = 1;
+    EXPECT_EQ(config.FirstItems.front().Price, 10) << "the assortment is a copy";
     EXPECT_FALSE(bank.CheckShopTime());
     EXPECT_THROW(bank.GetRandomItems(), std::runtime_error) << "there is no stone";
 

@@ -1,3 +1,4 @@
+#include "foundation/utils/event_aggregator.hpp"
 #include "tests/presentation/views/stand_in_views.hpp"
 
 namespace moraine::test {
@@ -37,6 +38,16 @@ TEST_F(Scenes, ASwitchRunsBehindTheLoadingScreenAndDropsASecondRequest) {
     EXPECT_EQ(views.ListedPanels(), ViewConfig().GetNeededPanels(Scene::Meta));
     EXPECT_EQ(rig.TryFind("Loader"), nullptr);
     EXPECT_THAT(rig.Errors, IsEmpty());
+}
+
+TEST_F(Scenes, LeavingASceneForgetsTheListenersOfTheBus) {
+    Open(Scene::Meta);
+    int heard = 0;
+    EventAggregator::AddListener<int>(*this, [&heard](int) { ++heard; });
+    EventAggregator::Invoke(1);
+    Open(Scene::Core);
+    EventAggregator::Invoke(2);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(Scenes, ALevelsWindowsDoNotFollowThePlayerHome) {

@@ -22,13 +22,6 @@ void EarnExp(MoraineLevelData& levelData, int exp) {
     }
 }
 
-void EarnGold(MoraineLevelData& levelData, int gold) {
-    if (gold != 0) {
-        levelData.LevelState.SetEarnMetaValue(levelData.LevelState.EarnMetaValue() + gold);
-        levelData.ShowStatus(ViewStatusType::Gold, static_cast<float>(gold));
-    }
-}
-
 void Heal(MoraineLevelData& levelData, float fraction) {
     levelData.CombatData.HealData.push_back({fraction, VFXType::Heal});
 }
@@ -38,6 +31,13 @@ bool IsFightOver(BattleState state) {
 }
 
 }  // namespace
+
+void EarnGold(MoraineLevelData& levelData, int gold) {
+    if (gold != 0) {
+        levelData.LevelState.SetEarnMetaValue(levelData.LevelState.EarnMetaValue() + gold);
+        levelData.ShowStatus(ViewStatusType::Gold, static_cast<float>(gold));
+    }
+}
 
 StatChanges ChangeStats(MoraineLevelData& levelData, const ChangeStatsModel& model) {
     const CoreCharacter& hero = *levelData.LevelState.Character;

@@ -17,6 +17,8 @@ namespace CellPropertyProcessorUtils {
 // Applies the model to the hero and the level, and gives what changed.
 StatChanges ChangeStats(MoraineLevelData& levelData, const ChangeStatsModel& model);
 void PayReward(MoraineLevelData& levelData, const LapReward& reward);
+// Adds to the gold of the level and floats the amount over the hero; 0 does nothing.
+void EarnGold(MoraineLevelData& levelData, int gold);
 // Does nothing while the dice panel is not open.
 void SetRollButton(ViewManager& viewManager, bool interactable);
 // Ends once no window is open or queued.

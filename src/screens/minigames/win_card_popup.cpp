@@ -1,0 +1,89 @@
+#include "screens/minigames/win_card_popup.hpp"
+
+#include <string>
+
+#include "engine/scene/register.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/tweens.hpp"
+#include "presentation/sound/sound_manager.hpp"
+#include "screens/hud/cards/card_view.hpp"
+
+namespace moraine {
+namespace {
+
+constexpr float BackAlpha = 0.73f;
+constexpr float PopTime = 0.3f;
+constexpr float HeaderDelay = 0.3f;
+constexpr float PrizeDelay = 0.9f;
+constexpr float ButtonDelay = 0.3f;
+
+void PopIn(engine::Node& node, float delay) {
+    node.Scale = engine::Vec2(0);
+    engine::tween::Scale(node, 1, PopTime).SetDelay(delay).SetEase(engine::Ease::OutCirc);
+}
+
+}  // namespace
+
+ENGINE_REGISTER(WinCardPopup, _popupBack, _popupHeader, _popup, _getButton, _goldText, _goldPopup);
+ENGINE_REGISTER(WheelCellView, _commonPic, _legendaryPic, _epicPic, _deathPic, _icon);
+
+void WinCardPopup::Show() {
+    GetNode().SetActive(true);
+    _popupBack->Color.A = 0;
+    engine::tween::Fade(*_popupBack, BackAlpha, PopTime);
+    PopIn(*_popupHeader, HeaderDelay);
+    if (_popup) {
+        PopIn(_popup->GetNode(), PrizeDelay);
+    }
+    if (_goldPopup) {
+        PopIn(*_goldPopup, PrizeDelay);
+    }
+    PopIn(_getButton->GetNode(), ButtonDelay);
+    _soundManager->Play(AudioClipType::win);
+}
+
+void WinCardPopup::ShowPopup(int goldAmount) {
+    _goldText->Value = "+" + std::to_string(goldAmount);
+    Show();
+}
+
+void WinCardPopup::ShowPopup(const CardModel& cardModel, CardClick onCardClick) {
+    Show();
+    _popup->ShowCard(cardModel, std::move(onCardClick), CardViewType::Give);
+}
+
+void WinCardPopup::HidePopup() {
+    GetNode().SetActive(false);
+}
+
+void WheelCellView::InitCell(CardRarity rarity, engine::AssetPtr<engine::Sprite> icon) {
+    const bool empty = !icon;
+    for (const auto& picture : {_commonPic, _epicPic, _legendaryPic, _deathPic}) {
+        if (picture) {
+            picture->SetActive(false);
+        }
+    }
+    _icon->Sprite = std::move(icon);
+    _icon->GetNode().SetActive(!empty);
+    if (empty) {
+        _commonPic->SetActive(true);
+        if (_deathPic) {
+            _deathPic->SetActive(true);
+        }
+        return;
+    }
+    switch (rarity) {
+        case CardRarity::Common:
+            return _commonPic->SetActive(true);
+        case CardRarity::Epic:
+            return _epicPic->SetActive(true);
+        case CardRarity::Legendary:
+            return _legendaryPic->SetActive(true);
+        default:
+            return;
+    }
+}
+
+}  // namespace moraine
