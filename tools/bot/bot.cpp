@@ -17,6 +17,7 @@ namespace {
 
 constexpr double Beat = 0.25;            // between looks while nothing is asked of the player
 constexpr double TutorialPatience = 1.5;  // before a tap on a dimmed screen that offers no button
+constexpr double TabPatience = 1;        // for the page of a tab to come in
 constexpr int TapsBeforeLeaving = 30;     // on one window, before its way out is taken
 constexpr std::string_view Answer = "The dice and the fights go well together.";
 
@@ -105,6 +106,10 @@ void Bot::Act() {
 }
 
 bool Bot::ActAtHome(const std::vector<SeenButton>& buttons) {
+    const SeenButton* play = Find(buttons, "PlayButton");
+    if (!play) {
+        return false;  // the home screen is still coming in
+    }
     const int visit = static_cast<int>(_record.Levels.size());
     if (visit != _homeVisit) {
         _homeVisit = visit;
@@ -118,20 +123,17 @@ bool Bot::ActAtHome(const std::vector<SeenButton>& buttons) {
             return true;
         }
     }
-    if (!_shopped) {
-        _shopped = true;
+    if (!std::exchange(_shopped, true)) {
         for (const SeenButton& button : buttons) {
             if (BelongsTo(button, "MetaBottomPanel") && NameHas(button, "upgrade")) {
                 Tap(button);
+                _driver.Step(TabPatience);
                 return true;
             }
         }
     }
-    if (const SeenButton* play = Find(buttons, "PlayButton")) {
-        Tap(*play);
-        return true;
-    }
-    return false;
+    Tap(*play);
+    return true;
 }
 
 bool Bot::AnswerWindow(Window window, const std::vector<SeenButton>& buttons) {
