@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game.hpp"
+#include "presentation/scenes/scene_manager.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tools/bot/bot.hpp"
 #include "tools/bot/monkey.hpp"
@@ -10,15 +11,16 @@ namespace {
 
 constexpr int Locations = 5;
 
-TEST(WholeGame, TheBotWinsEveryLocationAndAnswersTheQuestionnaireWithoutAnError) {
-    constexpr std::uint64_t Seed = 1;
+class BotPlaying : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(BotPlaying, FromAFreshStartThroughEveryLocationToTheQuestionnaireWithoutAnError) {
     test::TemporaryFolder folder;
     GameOptions options;
     options.DataFolder = folder.Path();
-    options.Seed = Seed;
+    options.Seed = GetParam();
     Game game(options);
     Driver driver(game);
-    const PlayRecord record = Bot(game, driver, Seed).Play(4 * 3600);
+    const PlayRecord record = Bot(game, driver, GetParam()).Play(4 * 3600);
 
     EXPECT_EQ(record.Stuck, "");
     EXPECT_TRUE(record.Finished);
@@ -29,6 +31,8 @@ TEST(WholeGame, TheBotWinsEveryLocationAndAnswersTheQuestionnaireWithoutAnError)
             << "location " << location;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BotPlaying, testing::Values(1, 2));
 
 class Monkeying : public testing::TestWithParam<std::uint64_t> {};
 
@@ -42,7 +46,32 @@ TEST_P(Monkeying, TheGameAlwaysOffersAWayOn) {
     EXPECT_GT(record.Restarts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkeying, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkeying, testing::Values(1, 2, 3, 4));
+
+// Never gets past the loading screen.
+class StalledSceneManager : public SceneManager {
+public:
+    using SceneManager::SceneManager;
+
+    engine::Task<> Show(Scene, bool) override { return {}; }
+};
+
+TEST(MonkeyWatching, AGameThatOffersNoWayOnFailsWithTheSeedThatReplaysIt) {
+    test::TemporaryFolder folder;
+    const MonkeyRecord record = Monkey({.Seed = 7,
+                                        .Seconds = 600,
+                                        .CheckEvery = 30,
+                                        .DataFolder = folder.Path(),
+                                        .Rebind =
+                                            [](engine::Container& services) {
+                                                services.Bind<StalledSceneManager>().As<ISceneManager>();
+                                            }})
+                                    .Run();
+
+    EXPECT_THAT(record.Failure, testing::StartsWith("Seed 7: "));
+    EXPECT_THAT(record.Failure, testing::HasSubstr("loading"));
+    EXPECT_LT(record.Seconds, 600);
+}
 
 }  // namespace
 }  // namespace moraine

@@ -54,7 +54,8 @@ BalanceFigures FiguresOf(const std::vector<PlayRecord>& games, int locations) {
         atRoundLimit += game.FightsAtRoundLimit;
     }
     for (int location = 0; location < locations; ++location) {
-        figures.FirstTry.push_back(figures.Reached[location] ? double(firstWins[location]) / figures.Reached[location] : 0);
+        figures.FirstTry.push_back(
+            figures.Reached[location] ? double(firstWins[location]) / figures.Reached[location] : 0);
     }
     figures.BeatAll = static_cast<int>(levelsToBeatAll.size());
     figures.MedianLevelsToBeatAll = Median(levelsToBeatAll);
@@ -72,8 +73,8 @@ std::string MarkdownOf(const BalanceFigures& figures) {
     text += fmt::format("| games that beat all {} | {} |\n", figures.FirstTry.size(), figures.BeatAll);
     text += fmt::format("| median levels to beat all | {:.1f} |\n", figures.MedianLevelsToBeatAll);
     text += fmt::format("| median won level at speed 1 | {:.1f} min |\n", figures.MedianWonLevelMinutes);
-    text += fmt::format("| fights ended by the round limit | {:.2f} % of {} |\n", figures.RoundLimitShare * 100,
-                        figures.Fights);
+    text += fmt::format("| fights ended by the round limit | {:.2f} % of {} |\n",
+                        figures.RoundLimitShare * 100, figures.Fights);
     return text;
 }
 

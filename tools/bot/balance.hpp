@@ -15,7 +15,7 @@ struct BalanceFigures {
     int BeatAll = 0;               // games that won the last location
     double MedianLevelsToBeatAll = 0;
     double MedianWonLevelMinutes = 0;
-    double RoundLimitShare = 0;    // of all fights
+    double RoundLimitShare = 0;  // of all fights
     int Fights = 0;
 };
 

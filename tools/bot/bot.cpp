@@ -15,9 +15,9 @@ namespace moraine {
 
 namespace {
 
-constexpr double Beat = 0.25;            // between looks while nothing is asked of the player
+constexpr double Beat = 0.25;             // between looks while nothing is asked of the player
 constexpr double TutorialPatience = 1.5;  // before a tap on a dimmed screen that offers no button
-constexpr double TabPatience = 1;        // for the page of a tab to come in
+constexpr double TabPatience = 1;         // for the page of a tab to come in
 constexpr int TapsBeforeLeaving = 30;     // on one window, before its way out is taken
 constexpr std::string_view Answer = "The dice and the fights go well together.";
 
@@ -27,20 +27,15 @@ bool Has(const Items& items, const Value& value) {
 }
 
 const SeenButton* Find(const std::vector<SeenButton>& buttons, std::string_view view) {
-    const auto found = std::ranges::find_if(buttons, [view](const SeenButton& button) {
-        return BelongsTo(button, view);
-    });
+    const auto found =
+        std::ranges::find_if(buttons, [view](const SeenButton& button) { return BelongsTo(button, view); });
     return found == buttons.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
 Bot::Bot(engine::Application& game, Driver& driver, std::uint64_t seed)
-    : _game(game),
-      _driver(driver),
-      _watch(game),
-      _random(seed),
-      _errors([this](const engine::LogLine& line) {
+    : _game(game), _driver(driver), _watch(game), _random(seed), _errors([this](const engine::LogLine& line) {
           if (line.Level >= engine::LogLevel::Error) {
               const std::scoped_lock lock(_errorsMutex);
               _record.Errors.push_back(line.Stack.empty() ? line.Text : line.Text + "\n    at " + line.Stack);
@@ -206,10 +201,14 @@ bool Bot::FollowTutorial(const std::vector<SeenButton>& buttons) {
     }
     _lastBlindTap = _driver.Time();
     std::vector<const SeenButton*> choices;
+    std::vector<const SeenButton*> inTheWorld;
     for (const SeenButton& button : buttons) {
-        if (!IsFurniture(button) && !IsWayOut(button)) {
-            choices.push_back(&button);
+        if (!IsControl(button) && !IsWayOut(button)) {
+            (button.Path.starts_with("RootScene/") ? inTheWorld : choices).push_back(&button);
         }
+    }
+    if (choices.empty()) {
+        choices = inTheWorld;
     }
     if (!choices.empty()) {
         Tap(Pick(choices));
@@ -249,7 +248,8 @@ void Bot::WatchFights() {
         ++_battleChanges;
         if (state == BattleState::SpawnEnemies) {
             ++_record.Fights;
-        } else if (const MoraineLevelData* level = _watch.Level(); state == BattleState::BattleOver && level) {
+        } else if (const MoraineLevelData* level = _watch.Level();
+                   state == BattleState::BattleOver && level) {
             _record.FightsAtRoundLimit +=
                 level->BattleContext.RoundsComplete.Value() >= level->CoreModel.RoundsLimit ? 1 : 0;
         }

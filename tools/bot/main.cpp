@@ -46,8 +46,9 @@ double NumberOf(const CommandLine& commandLine, const std::string& option, doubl
 
 // A data folder of its own for each game, emptied first.
 std::filesystem::path FolderFor(const CommandLine& commandLine, std::uint64_t seed) {
-    std::filesystem::path base = commandLine.Has("--data-dir") ? std::filesystem::path(commandLine.Value("--data-dir"))
-                                                               : std::filesystem::temp_directory_path() / "moraine-bot";
+    std::filesystem::path base = commandLine.Has("--data-dir")
+                                     ? std::filesystem::path(commandLine.Value("--data-dir"))
+                                     : std::filesystem::temp_directory_path() / "moraine-bot";
     std::filesystem::path folder = base / std::to_string(seed);
     std::filesystem::remove_all(folder);
     return folder;
@@ -94,12 +95,13 @@ int LetLoose(const CommandLine& commandLine) {
     const auto [first, last] = SeedsOf(commandLine.Value("--seeds"));
     bool held = true;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
-        MonkeyOptions options{.Seed = seed, .Seconds = NumberOf(commandLine, "--minutes", 20) * 60,
+        MonkeyOptions options{.Seed = seed,
+                              .Seconds = NumberOf(commandLine, "--minutes", 20) * 60,
                               .DataFolder = FolderFor(commandLine, seed)};
         const MonkeyRecord record = Monkey(options).Run();
         std::filesystem::remove_all(options.DataFolder);
-        std::cout << fmt::format("seed {}: {:.0f} s, {} acts, {} restarts, {} checks, {} error lines{}{}\n", seed,
-                                 record.Seconds, record.Actions, record.Restarts, record.Checks,
+        std::cout << fmt::format("seed {}: {:.0f} s, {} acts, {} restarts, {} checks, {} error lines{}{}\n",
+                                 seed, record.Seconds, record.Actions, record.Restarts, record.Checks,
                                  record.Errors.size(), record.Failure.empty() ? "" : "\n  ", record.Failure);
         for (const std::string& error : record.Errors) {
             std::cout << "  " << error << '\n';

@@ -12,24 +12,21 @@ namespace moraine {
 
 namespace {
 
-constexpr double Look = 0.5;              // between two looks of a check
-constexpr double RestartChance = 0.003;   // of each act
+constexpr double Look = 0.5;             // between two looks of a check
+constexpr double RestartChance = 0.003;  // of each act
 constexpr std::size_t ErrorsKept = 20;
 constexpr std::string_view Scribbles[] = {"", "ok", "Лучше всех!", "no\nthanks", "星5つ"};
 
 const SeenButton* Find(const std::vector<SeenButton>& buttons, std::string_view view) {
-    const auto found = std::ranges::find_if(buttons, [view](const SeenButton& button) {
-        return BelongsTo(button, view);
-    });
+    const auto found =
+        std::ranges::find_if(buttons, [view](const SeenButton& button) { return BelongsTo(button, view); });
     return found == buttons.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
 Monkey::Monkey(MonkeyOptions options)
-    : _options(std::move(options)),
-      _random(_options.Seed),
-      _errors([this](const engine::LogLine& line) {
+    : _options(std::move(options)), _random(_options.Seed), _errors([this](const engine::LogLine& line) {
           const std::scoped_lock lock(_errorsMutex);
           std::string error = line.Stack.empty() ? line.Text : line.Text + "\n    at " + line.Stack;
           if (line.Level >= engine::LogLevel::Error && _record.Errors.size() < ErrorsKept &&
@@ -66,6 +63,7 @@ MonkeyRecord Monkey::Run() {
 void Monkey::Start() {
     GameOptions options;
     options.DataFolder = _options.DataFolder;
+    options.Rebind = _options.Rebind;
     options.Seed = _options.Seed * 1000 + static_cast<std::uint64_t>(_record.Restarts);
     _game.emplace(options);
     _driver.emplace(*_game);
@@ -122,7 +120,8 @@ void Monkey::Unpause() {
     for (int tried = 0; tried < Tries; ++tried) {
         const MoraineCoreSceneController* scene = _watch->CoreScene();
         const GameStatus status = _driver->Status();
-        const bool pauseWindow = std::ranges::find(status.Windows, Window::KarstSettingsPanel) != status.Windows.end();
+        const bool pauseWindow =
+            std::ranges::find(status.Windows, Window::KarstSettingsPanel) != status.Windows.end();
         if (!scene || (!scene->IsPause() && !pauseWindow)) {
             return;
         }
@@ -173,7 +172,8 @@ bool Monkey::OffersAWayOn() const {
     return std::ranges::any_of(_driver->Buttons(), [&](const SeenButton& button) {
         return BelongsTo(button, "DicePanel/RollButton") || IsOnWindow(button, status.Windows) ||
                (!fighting && IsOnPopup(button, status.Panels)) || status.Tutorial ||
-               (status.Scene == Scene::Meta && (BelongsTo(button, "PlayButton") || BelongsTo(button, "MetaBottomPanel"))) ||
+               (status.Scene == Scene::Meta &&
+                (BelongsTo(button, "PlayButton") || BelongsTo(button, "MetaBottomPanel"))) ||
                status.Scene == Scene::NONE;
     });
 }
@@ -184,7 +184,8 @@ void Monkey::WatchFights() {
         _level = scene;
         _watchingFights = false;
     }
-    if (BattleSystem* battle = scene ? scene->GetSystem<BattleSystem>() : nullptr; battle && !_watchingFights) {
+    if (BattleSystem* battle = scene ? scene->GetSystem<BattleSystem>() : nullptr;
+        battle && !_watchingFights) {
         _watchingFights = true;
         battle->StateChanged.Subscribe(_subscriptions, [this](BattleState) { ++_battleChanges; });
     }

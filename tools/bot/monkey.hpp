@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -24,6 +25,7 @@ struct MonkeyOptions {
     double Seconds = 20 * 60;  // of play, over all restarts
     double CheckEvery = 120;   // seconds of mischief between two checks
     std::filesystem::path DataFolder;
+    std::function<void(engine::Container&)> Rebind;  // as `GameOptions::Rebind`, for every start
 };
 
 struct MonkeyRecord {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -14,17 +15,27 @@ namespace {
 constexpr std::string_view WaysOut[] = {"close", "back", "exit", "cancel"};
 
 constexpr UiPanel Furniture[] = {
-    UiPanel::DicePanel,       UiPanel::CoreStatsPanel,     UiPanel::CoreProgressBar,
-    UiPanel::CoreTutorHelper, UiPanel::SpeedButton,        UiPanel::PauseButton,
-    UiPanel::KarstSettingsButton, UiPanel::CoreSettingsButton,
-    UiPanel::MetaBackground,  UiPanel::MetaChestsPanel,    UiPanel::MetaProfilePanel,
-    UiPanel::MetaBottomPanel, UiPanel::MetaPowerPanel,     UiPanel::MetaSettingsButton,
-    UiPanel::MetaLocationNamePanel, UiPanel::PlayButton,   UiPanel::MetaMoraine,
-    UiPanel::MetaValuePanel,  UiPanel::SettingsButton};
+    UiPanel::DicePanel,           UiPanel::CoreStatsPanel,     UiPanel::CoreProgressBar,
+    UiPanel::CoreTutorHelper,     UiPanel::SpeedButton,        UiPanel::PauseButton,
+    UiPanel::KarstSettingsButton, UiPanel::CoreSettingsButton, UiPanel::MetaBackground,
+    UiPanel::MetaChestsPanel,     UiPanel::MetaProfilePanel,   UiPanel::MetaBottomPanel,
+    UiPanel::MetaPowerPanel,      UiPanel::MetaSettingsButton, UiPanel::MetaLocationNamePanel,
+    UiPanel::PlayButton,          UiPanel::MetaMoraine,        UiPanel::MetaValuePanel,
+    UiPanel::SettingsButton};
+
+constexpr UiPanel Controls[] = {UiPanel::SpeedButton,         UiPanel::PauseButton,
+                                UiPanel::KarstSettingsButton, UiPanel::CoreSettingsButton,
+                                UiPanel::MetaSettingsButton,  UiPanel::SettingsButton};
+
+bool IsWithinAny(const SeenButton& button, std::span<const UiPanel> panels) {
+    return std::ranges::any_of(panels,
+                               [&](UiPanel panel) { return BelongsTo(button, engine::EnumName(panel)); });
+}
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
     return !std::ranges::search(text, word, [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
             }).empty();
 }
 
@@ -47,13 +58,17 @@ bool IsWayOut(const SeenButton& button) {
 }
 
 bool IsFurniture(const SeenButton& button) {
-    return std::ranges::any_of(
-        Furniture, [&](UiPanel panel) { return BelongsTo(button, engine::EnumName(panel)); });
+    return IsWithinAny(button, Furniture);
+}
+
+bool IsControl(const SeenButton& button) {
+    return IsWithinAny(button, Controls);
 }
 
 bool IsOnPopup(const SeenButton& button, const std::vector<UiPanel>& panels) {
-    return !IsFurniture(button) &&
-           std::ranges::any_of(panels, [&](UiPanel panel) { return BelongsTo(button, engine::EnumName(panel)); });
+    return !IsFurniture(button) && std::ranges::any_of(panels, [&](UiPanel panel) {
+        return BelongsTo(button, engine::EnumName(panel));
+    });
 }
 
 bool IsOnWindow(const SeenButton& button, const std::vector<Window>& windows) {
@@ -62,7 +77,8 @@ bool IsOnWindow(const SeenButton& button, const std::vector<Window>& windows) {
 }
 
 std::string DescribeScreen(const GameStatus& status, const std::vector<SeenButton>& buttons) {
-    std::string text = fmt::format("scene {}{}", engine::EnumName(status.Scene), status.Loading ? " loading" : "");
+    std::string text =
+        fmt::format("scene {}{}", engine::EnumName(status.Scene), status.Loading ? " loading" : "");
     text += status.Tutorial ? ", tutorial" : "";
     for (const Window window : status.Windows) {
         text += ", window " + engine::EnumName(window);

@@ -19,6 +19,8 @@ bool IsWayOut(const SeenButton& button);
 // One of the controls that stay on screen through a whole level or visit home: speed, pause, settings,
 // exit, tabs. A button of any other panel belongs to a popup.
 bool IsFurniture(const SeenButton& button);
+// Changes how the game runs or sounds, or leaves it: speed, pause, settings, exit.
+bool IsControl(const SeenButton& button);
 // Within a panel that is not furniture.
 bool IsOnPopup(const SeenButton& button, const std::vector<UiPanel>& panels);
 // Of an open window.

@@ -94,7 +94,8 @@ std::vector<SeenButton> ReachableButtons(Node& root) {
         }
         if (const auto place = PlaceThatReaches(*control, area, scene)) {
             listed.insert(control);
-            buttons.push_back({paths.PathOf(*control), *place, control->GetComponent<engine::InputField>() != nullptr});
+            buttons.push_back(
+                {paths.PathOf(*control), *place, control->GetComponent<engine::InputField>() != nullptr});
         }
     }
     return buttons;
