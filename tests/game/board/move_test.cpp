@@ -113,6 +113,8 @@ TEST_F(Moves, RollsDuringAMoveOrBeyondTheBoardAreRefused) {
     FinishMove();
     EXPECT_EQ(PinIndex(), 2);
     EXPECT_EQ(Get<DiceController>().RollsCount, 2);
+    Walk(9);  // the die has no such face, and is not thrown
+    EXPECT_EQ(PinIndex(), 11);
     EXPECT_THAT(Errors, IsEmpty());
 }
 
@@ -121,6 +123,9 @@ TEST_F(Moves, BadContentIsReportedAndFreesTheRollButton) {
     SetFlow("ChangeStats", R"([["Coin"], ["Unknown"]])");
     SetFile("location1_round_rewards.json", "{}");
     SetFile("location1_bosses.json", "{}");
+    Edit(FieldFile, [](Json& field) {
+        field.Find("Seeds")->Items().at(0).Find("Field")->Items().at(1).Items().resize(10);  // a short row
+    });
     StartAndSettle();
     const auto expectReport = [this](int steps, const char* text) {
         Errors.clear();
@@ -135,7 +140,8 @@ TEST_F(Moves, BadContentIsReportedAndFreesTheRollButton) {
     expectReport(CellCount, "round rewards");
     EXPECT_EQ(Gold(), 1) << "the cell's earlier content ran again";
     EXPECT_EQ(Board().Round.Value(), 2);
-    expectReport(20, "bosses");
+    expectReport(8, "cells of the row");
+    expectReport(12, "bosses");
 }
 
 TEST_F(Moves, ALevelThatCannotBeBuiltLeavesNothingInTheWayOfTheNext) {
@@ -154,11 +160,16 @@ TEST_F(Moves, ALevelThatCannotBeBuiltLeavesNothingInTheWayOfTheNext) {
 }
 
 TEST_F(Moves, StatisticsSurviveAnExhaustedFlow) {
-    SetFlow("Start", "[]");
-    Start();
-    Board().SendStata("quit", 0, "");
-    EXPECT_EQ(Statistics("quit").at(0).str2, "");
-    EXPECT_THAT(Errors, SizeIs(1));
+    for (const auto& [laps, content] : {std::pair{2, ""}, std::pair{1, "Boss"}}) {
+        SetLaps(std::vector<std::string>(laps, "1"));
+        SetFlow("Start", "[]");
+        Start();
+        Errors.clear();
+        Board().SendStata("quit", 0, "");
+        EXPECT_EQ(Statistics("quit").back().str2, content);
+        EXPECT_THAT(Errors, SizeIs(1));
+        Leave();
+    }
 }
 
 TEST_F(Moves, LeavingStopsTheMoveAndTheNextLevelStartsClean) {

@@ -1,3 +1,4 @@
+#include "engine/assets/catalogue.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/ui/slider.hpp"
 #include "presentation/loading/loader_background_scaler.hpp"
@@ -68,6 +69,27 @@ TEST_F(LoadingScreen, ThePacksViewShowsItsCaptionInPlaceOfThePercentage) {
     loader.HidePacksLoading();
     loader.HideLoader();
     rig.Seconds(1);
+    EXPECT_FALSE(loader.IsShowed());
+    EXPECT_THAT(rig.Errors, IsEmpty());
+}
+
+TEST_F(LoadingScreen, AScreenWithoutHintsOrStylesShowsNoneAndStillWorks) {
+    engine::Catalogue& content = engine::Catalogue::Current();
+    content.Add(engine::AssetKind::Template, "gui_loader", "ShippedLoader",
+                engine::Require<engine::TemplateAsset>("Loader")->Document.Dump());
+    content.Add(engine::AssetKind::Template, "gui_loader", "Loader",
+                R"({"Template": "ShippedLoader", "Overrides": {
+        "ProgressBar": {"Components": {"ProgressBar": {"_localeText": "No_such_hint_"}}},
+        "KarstLoaderWindow": {"Components": {"KarstLoaderWindow": {"_hints": []}}},
+        "CrossSceneLoaderWindow": {"Components": {"CrossSceneLoaderWindow": {"_params": []}}}}})");
+    Open(Scene::Meta);
+    for (const Scene scene : {Scene::Core, Scene::Meta, Scene::Meta}) {
+        const engine::Task<> start = loader.StartLoading(scene);
+        rig.Seconds(1);
+        EXPECT_EQ(start.Status(), engine::TaskStatus::Succeeded);
+        loader.HideLoader();
+        rig.Seconds(1);
+    }
     EXPECT_FALSE(loader.IsShowed());
     EXPECT_THAT(rig.Errors, IsEmpty());
 }

@@ -22,6 +22,22 @@ TEST(ViewIds, ConfigurationsMayLowerOnlyTheFirstLetter) {
     }
 }
 
+TEST(ViewIds, TheBackdropJoinsAWindowsPanelsOnceAndOnlyWhereItIsWanted) {
+    ViewConfig config;
+    EXPECT_THAT(config.GetNeededPanels(Scene::NONE), IsEmpty());
+    EXPECT_THAT(config.GetNeededPanels(Window::EventsWindow), IsEmpty());
+    EXPECT_THAT(config.GetNeededPanels(Window::UpgradesWindow),
+                ElementsAre(UiPanel::MetaValuePanel, UiPanel::MetaSettingsButton));
+    const PanelSet& reward = config.GetNeededPanels(Window::RewardWindow);
+    EXPECT_EQ(&config.GetNeededPanels(Window::RewardWindow), &reward);
+    EXPECT_THAT(reward, ElementsAre(UiPanel::BlockingBackground));
+    EXPECT_FALSE(config.AlwaysTopWindow(Window::EquipsWindow));
+    EXPECT_TRUE(config.AlwaysTopWindow(Window::MergeWindow));
+    for (const Window window : engine::EnumValues<Window>()) {
+        EXPECT_FALSE(config.IsWindowFullscreen(window));
+    }
+}
+
 TEST_F(Views, AWindowIsShownAfterItsAnimationAndUnlockedAfterHalfASecond) {
     views.Show(Window::RewardWindow, 7);
     auto& view = *views.Get<StandInView>(Window::RewardWindow);
