@@ -42,6 +42,7 @@ TEST_P(Monkeying, TheGameAlwaysOffersAWayOn) {
         Monkey({.Seed = GetParam(), .Seconds = 20 * 60, .DataFolder = folder.Path()}).Run();
 
     EXPECT_EQ(record.Failure, "");
+    EXPECT_THAT(record.Errors, testing::IsEmpty()) << "seed " << GetParam();
     EXPECT_GE(record.Seconds, 20 * 60);
     EXPECT_GT(record.Restarts, 0);
 }

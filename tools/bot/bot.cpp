@@ -181,11 +181,10 @@ bool Bot::Shop(const std::vector<SeenButton>& buttons) {
         _fruitlessBuys = _watch.Gold() < _goldBeforeTap ? 0 : _fruitlessBuys + 1;
     }
     if (offers.empty() || _fruitlessBuys > 2 * static_cast<int>(offers.size())) {
-        if (out) {
-            Tap(*out);
-        } else {
-            _driver.Key(engine::KeyCode::Escape);
+        if (!out) {
+            return false;  // a tutorial may be pointing elsewhere
         }
+        Tap(*out);
         return true;
     }
     ++_windowTaps;
