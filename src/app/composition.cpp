@@ -50,6 +50,8 @@
 #include "presentation/views/view_factories.hpp"
 #include "presentation/views/view_manager.hpp"
 #include "screens/cheat/cheat_installer.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "tutorial/tutorial_gui_helper.hpp"
 
 namespace moraine {
 
@@ -94,6 +96,8 @@ void BindGameControllers(Container& container) {
     container.Bind<DiceController>();
     container.Bind<CellPropertiesController>().As<ICellPropertiesController>();
     container.Bind<GamePlayController>();
+    container.Bind<TutorialGUIHelper>();
+    container.Bind<TutorialController>().As<IOnSystemModelLoaded, IDisposable>().NonLazy();
 }
 
 void BindVisual(Container& container) {

@@ -89,9 +89,15 @@ private:
     bool _localLock = false;
 };
 
+// Marks a view that means nothing without the argument that it is opened with.
+class IViewWithArgument {
+public:
+    virtual ~IViewWithArgument() = default;
+};
+
 // A view that is opened with a `T`.
 template <class T>
-class BaseUIControllerOf : public BaseUIController {
+class BaseUIControllerOf : public BaseUIController, public IViewWithArgument {
 public:
     using BaseUIController::Show;
 

@@ -1,0 +1,411 @@
+#include <charconv>
+
+#include "analytics/statistic_actions_controller.hpp"
+#include "engine/core/signal_bus.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "presentation/loading/loader_controller.hpp"
+#include "presentation/resources/i_resource_manager.hpp"
+#include "presentation/scenes/camera_manager.hpp"
+#include "presentation/scenes/i_scene_manager.hpp"
+#include "presentation/sound/sound_manager.hpp"
+#include "presentation/views/i_view_manager.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "tutorial/tutorial_gui_helper.hpp"
+#include "tutorial/tutorial_signals.hpp"
+#include "tutorial/views/arrow_presenter.hpp"
+#include "tutorial/views/autohide_arrow_presenter.hpp"
+#include "tutorial/views/tutorial_view_controller.hpp"
+
+namespace moraine {
+
+using ConditionType = CompleteCondition::ConditionType;
+using engine::Vec2;
+
+namespace {
+
+std::optional<float> ParseSeconds(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Whether the condition's target names something of its kind.
+bool NamesSomething(ConditionType type, const std::string& target) {
+    Window window{};
+    UiPanel panel{};
+    Scene scene{};
+    switch (type) {
+        case ConditionType::openWindow:
+        case ConditionType::closeWindow:
+        case ConditionType::showWindow:
+        case ConditionType::fullCloseWindow:
+            return TryConvertJsonToUiElementName(target, window);
+        case ConditionType::openPanel:
+        case ConditionType::closePanel:
+            return TryConvertJsonToUiElementName(target, panel);
+        case ConditionType::hidingScene:
+        case ConditionType::openScene:
+            return target == "any" || TryConvertJsonToUiElementName(target, scene);
+        case ConditionType::customEvent:
+            return !target.empty();
+        case ConditionType::timeOut:
+            return ParseSeconds(target).has_value();
+        case ConditionType::soft:
+        case ConditionType::startLoad:
+            return true;
+    }
+    return false;
+}
+
+// A free function, so that the hide goes on whoever asked for it.
+engine::Task<> HideThenDestroy(engine::Ref<ArrowPresenter> arrow) {
+    co_await arrow->HideArrow();
+    if (arrow) {
+        arrow->GetNode().Destroy();
+    }
+}
+
+}  // namespace
+
+void TutorialController::SendStepStatistic(const char* action) {
+    _statisticActionsController.SendActionsEvent(
+        {.name1 = "tutorial",
+         .actionType = action,
+         .str1 = fmt::format("{}_{}", _currentTutorial->id, _currentStepIndex)});
+}
+
+engine::Task<> TutorialController::ShowNextStep() {
+    const Token token = ++_token;
+    try {
+        co_await RunStep(token);
+    } catch (const std::exception& error) {
+        if (IsCurrent(token)) {
+            _logger.LogError(error.what());
+            DeActivate(false);
+        }
+    }
+}
+
+engine::Task<> TutorialController::RunStep(Token token) {
+    _logger.Log(fmt::format("Tutorial step: {}", _currentStepIndex));
+    const Step* step = CurrentStep();
+    if (step) {
+        SendStepStatistic("start");
+        _view->Clear(0);
+        if (step->stepDelay > 0) {
+            co_await engine::Delay(step->stepDelay);
+            if (!IsCurrent(token)) {
+                co_return;
+            }
+        }
+        _view->SoftStepCallback([this] { handler_softDelegateClick(); });
+    }
+    if (!step) {
+        co_await engine::NextFrame();
+        if (token == _token) {
+            DeActivate(true);
+        }
+        co_return;
+    }
+
+    bool needBlack = false;
+    for (const auto& highlight : step->highlights) {
+        needBlack = needBlack || (!highlight->disableBlackScreen && !highlight->disableVisualHighlight);
+    }
+    Activate(needBlack);
+    // A step that cannot complete would hold the player for good.
+    CheckStepCanComplete(*step);
+    SubscribeCompletion(*step, token);
+    if (!needBlack) {
+        _view->HideBlackScreen(0.3f);
+    }
+    const bool inputActive = _inputMustBeActive;
+    if (inputActive) {
+        ArmSoftTap();
+    }
+
+    std::vector<engine::Task<>> tasks;
+    float maxDelay = 0;
+    int index = 0;
+    for (const auto& highlight : step->highlights) {
+        if (!highlight->disableVisualHighlight) {
+            maxDelay = std::max(maxDelay, 0.4f);
+        }
+        maxDelay = std::max(maxDelay, highlight->delay);
+        tasks.push_back(ShowHighlight(highlight, 300 + 10 * index++, token));
+    }
+    if (needBlack && !step->highlights.empty()) {
+        _view->ShowBlackScreen(0.3f, static_cast<float>(300 + 10 * step->highlights.size()));
+    }
+    if (step->action) {
+        try {
+            co_await _tutorialGuiHelper.DoAction(*step->action);
+        } catch (const std::exception& error) {
+            if (IsCurrent(token)) {
+                DeActivate(false);
+                _logger.LogError(error.what());
+            }
+        }
+    }
+    co_await engine::WhenAll(tasks);
+    if (!IsCurrent(token) || !_activated) {
+        co_return;
+    }
+    const bool ignoreDelay = std::ranges::any_of(
+        step->highlights, [](const auto& highlight) { return highlight->ignoreBlackscreenDelay; });
+    _view->ShowPointers(_view->BlackScreenNotShown() && !ignoreDelay ? maxDelay : 0);
+    if (step->showTapToContinue) {
+        _view->ShowTapToContinue();
+    }
+    if (!inputActive) {
+        ArmSoftTap();
+    }
+}
+
+void TutorialController::CheckStepCanComplete(const Step& step) const {
+    if (!step.completeCondition) {
+        throw std::runtime_error(
+            fmt::format("Step {} of {} has no complete condition", _currentStepIndex, _currentTutorial->id));
+    }
+    if (!NamesSomething(step.completeCondition->type, step.completeCondition->target)) {
+        throw std::runtime_error(fmt::format("Step {} of {} waits for \"{}\", which never comes",
+                                             _currentStepIndex, _currentTutorial->id,
+                                             step.completeCondition->target));
+    }
+}
+
+void TutorialController::ArmSoftTap() {
+    const Step* step = CurrentStep();
+    if (step && step->completeCondition && step->completeCondition->type == ConditionType::soft) {
+        _logger.Log(
+            fmt::format("Tutorial soft callback name: {} step: {}", _currentTutorial->id, _currentStepIndex));
+        _checkSoftTutor = true;
+        _softArmedFrame = engine::Time::Frame();
+    }
+}
+
+void TutorialController::handler_softDelegateClick() {
+    // The release that ended the previous step is not a tap on this one.
+    if (!_checkSoftTutor || engine::Time::Frame() == _softArmedFrame) {
+        return;
+    }
+    _soundManager.Play(AudioClipType::button, {.Mixer = AudioMixerType::Sound});
+    _view->SoftStepCallback(nullptr);
+    _checkSoftTutor = false;
+    CompleteStep();
+}
+
+void TutorialController::CompleteStep() {
+    ++_token;
+    _stepHandlers.Cancel();
+    _checkSoftTutor = false;
+    _view->StopWatching();
+    if (_currentTutorial) {
+        SendStepStatistic("finish");
+    }
+    ClearStepResources();
+    ++_currentStepIndex;
+    ShowNextStep();
+}
+
+template <class Id, class... Args>
+void TutorialController::CompleteOnName(engine::Event<Args...>& event, const Step& step, Token token) {
+    const ConditionType type = step.completeCondition->type;
+    const std::string target = step.completeCondition->target;
+    event.Subscribe(_stepHandlers, [this, token, type, target](Id id) {
+        const Step* current = CurrentStep();
+        if (!IsCurrent(token) || !current || current->completeCondition->type != type) {
+            return;
+        }
+        if (CompareString(engine::EnumName(id), target) || (std::is_same_v<Id, Scene> && target == "any")) {
+            CompleteStep();
+        }
+    });
+}
+
+void TutorialController::SubscribeCompletion(const Step& step, Token token) {
+    switch (step.completeCondition->type) {
+        case ConditionType::soft:
+            break;
+        case ConditionType::openWindow:
+            CompleteOnName<Window>(_viewManager.WindowShown, step, token);
+            break;
+        case ConditionType::closeWindow:
+            CompleteOnName<Window>(_viewManager.WindowHidden, step, token);
+            break;
+        case ConditionType::showWindow:
+            CompleteOnName<Window>(_viewManager.WindowShowing, step, token);
+            break;
+        case ConditionType::fullCloseWindow:
+            CompleteOnName<Window>(_viewManager.WindowFullHidden, step, token);
+            break;
+        case ConditionType::openPanel:
+            CompleteOnName<UiPanel>(_viewManager.PanelShown, step, token);
+            break;
+        case ConditionType::closePanel:
+            CompleteOnName<UiPanel>(_viewManager.PanelHidden, step, token);
+            break;
+        case ConditionType::hidingScene:
+            CompleteOnName<Scene>(_sceneManager.SceneHidden, step, token);
+            break;
+        case ConditionType::openScene:
+            CompleteOnName<Scene>(_sceneManager.SceneShown, step, token);
+            break;
+        case ConditionType::customEvent:
+            _signalBus.Subscribe<TutorialSignal>(
+                _stepHandlers,
+                [this, token, target = step.completeCondition->target](const TutorialSignal& signal) {
+                    if (IsCurrent(token) && CompareString(signal.EventName, target)) {
+                        CompleteStep();
+                    }
+                });
+            break;
+        case ConditionType::startLoad:
+            _loaderController.Showing.Subscribe(_stepHandlers, [this, token](Scene) {
+                if (IsCurrent(token)) {
+                    CompleteStep();
+                }
+            });
+            break;
+        case ConditionType::timeOut:
+            TimeOutTutorial(*ParseSeconds(step.completeCondition->target), token);
+            break;
+    }
+}
+
+engine::Task<> TutorialController::TimeOutTutorial(float timeOut, Token token) {
+    co_await engine::Delay(timeOut);
+    if (IsCurrent(token)) {
+        CompleteStep();
+    }
+}
+
+engine::Task<bool> TutorialController::SafeDelay(float delay, Token token) {
+    co_await engine::Delay(delay);
+    co_return IsCurrent(token) && _activated;
+}
+
+float TutorialController::BubbleDelay(const StepHighlight& highlight) const {
+    const bool waitForBlack = _view->BlackScreenNotShown() && !highlight.ignoreBlackscreenDelay;
+    return std::max(highlight.delay, waitForBlack ? 0.4f : 0.f);
+}
+
+engine::Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> highlight,
+                                                 int additionalDelay, Token token) {
+    co_await engine::Delay(additionalDelay / 1000.f);
+    if (!IsCurrent(token)) {
+        co_return;
+    }
+    if (highlight->type == HighlightType::gui) {
+        const auto& gui = static_cast<const GuiHighlight&>(*highlight);
+        if (gui.target == "camera") {
+            ShowBubble(highlight, _cameraManager.MainCamera().Position, BubbleDelay(gui), token);
+            co_return;
+        }
+        const engine::Ref<engine::Node> element =
+            co_await _tutorialGuiHelper.FindGuiElement(gui.target, gui.element, gui.searchTimeout);
+        if (!IsCurrent(token)) {
+            co_return;
+        }
+        if (!element) {
+            _logger.LogWarn("Can't find " + gui.target + " - " + gui.element);
+            DeActivate(false);
+            co_return;
+        }
+        ShowBubble(highlight, element->WorldPosition(), BubbleDelay(gui), token);
+        const bool shown = co_await _view->ShowGuiHighlight(element, &gui, gui.delay,
+                                                            [this, token] { return IsCurrent(token); });
+        if (!shown && IsCurrent(token)) {
+            _logger.LogWarn(fmt::format("Can't find {}", element ? element->Name : gui.element));
+            DeActivate(false);
+        }
+    } else if (highlight->type == HighlightType::geometry) {
+        auto& geometry = static_cast<GeometryHighlight&>(*highlight);
+        Vec2 position = geometry.position.Value();
+        float scale = 1;
+        if (!geometry.element.empty()) {
+            if (const auto found = _tutorialGuiHelper.FindPosInWorld(geometry.element)) {
+                position = found->Position;
+                scale = found->Scale;
+            }
+            if (geometry.useElementPos) {
+                geometry.position = {position.x, position.y};
+            }
+        }
+        _view->ShowGeometryHighlight(&geometry, position, scale, geometry.delay);
+        ShowBubble(highlight, position, BubbleDelay(geometry), token);
+    }
+}
+
+engine::Task<> TutorialController::ShowBubble(std::shared_ptr<StepHighlight> highlight, Vec2 position,
+                                              float delay, Token token) {
+    if (!highlight->bubbleLocaleId) {
+        co_return;
+    }
+    if (!co_await SafeDelay(delay, token)) {
+        co_return;
+    }
+    if (highlight->useAnchors) {
+        // The canvas and the world share the camera, so a canvas point is the world point relative to it.
+        const engine::Node& canvas = _canvas.GetNode();
+        position = (position - canvas.WorldPosition()) / canvas.WorldScale();
+    }
+    position += highlight->bubbleOffset.Value();
+    _view->ShowBubbleWithoutCharacter(position, *highlight->bubbleLocaleId, highlight->useAnchors,
+                                      highlight->bubbleOnlyText, highlight->onlyTextWidth);
+}
+
+engine::Task<> TutorialController::AddAfterTutorialArrow(AfterTutorialPointerConfig config) {
+    const engine::Ref<BaseViewerController> controller =
+        co_await _tutorialGuiHelper.FindGuiTarget(config.target, 1);
+    if (!controller || !config.pointer) {
+        co_return;
+    }
+    engine::Node* element = _tutorialGuiHelper.FindGuiElement(controller.Get(), config.element);
+    if (!element) {
+        co_return;
+    }
+    auto* arrow = _resourceManager.InstantiatePrefabByName<ArrowPresenter>("ArrowContainer",
+                                                                           ResourceGroup::core, nullptr);
+    if (!arrow) {
+        co_return;
+    }
+    engine::Node& node = arrow->GetNode();
+    node.Scale *= controller->GetNode().WorldScale();
+    auto& autohide = node.AddComponent<AutohideArrowPresenter>();
+    autohide.SetCheckObject(*element);
+    config.pointer->targetGO = *element;
+    node.SetActive(false);
+    // The node carries the canvas's scale already.
+    const float scale = config.pointer->scale;
+    autohide.StartCountDown(
+        config.delay,
+        [pointer = *config.pointer, scale](AutohideArrowPresenter& presenter) {
+            if (auto* shown = presenter.GetComponent<ArrowPresenter>()) {
+                shown->ShowArrow({pointer}, _arrowAnimationID, scale);
+            }
+        },
+        [](AutohideArrowPresenter& presenter) {
+            if (auto* shown = presenter.GetComponent<ArrowPresenter>()) {
+                HideThenDestroy(*shown);
+            } else {
+                presenter.GetNode().Destroy();
+            }
+        });
+}
+
+}  // namespace moraine

@@ -1,0 +1,322 @@
+#include "tutorial/views/tutorial_holes.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/runtime.hpp"
+#include "engine/render/dimmer.hpp"
+#include "engine/scene/register.hpp"
+#include "engine/ui/canvas.hpp"
+#include "tutorial/model/step_highlight.hpp"
+
+namespace moraine {
+
+using engine::Mesh;
+using engine::Vec2;
+
+ENGINE_REGISTER(TutorialSoftMask, SpriteRenderer);
+ENGINE_REGISTER(TutorialBaseHole, meshFilter, _softMask);
+ENGINE_REGISTER(TutorialGuiHole);
+ENGINE_REGISTER(TutorialGeometryHole);
+
+namespace {
+
+constexpr float CornerRadius = 20;
+
+struct SharedCanvas {
+    engine::Ref<engine::Node> Transform;
+};
+
+}  // namespace
+
+// Soft mask.
+
+void TutorialSoftMask::Init(int imgSize, Vec2 size, float additionalAlpha, bool changeMaterial) {
+    const int sizeClass = std::clamp(imgSize, 0, 2);
+    if (SpriteRenderer) {
+        SpriteRenderer->Size = size;
+        SpriteRenderer->Softness = Softness[sizeClass];
+        SpriteRenderer->CornerRadius = Softness[sizeClass];
+        SpriteRenderer->SetEnabled(true);
+    }
+    _isInited = true;
+    if (changeMaterial) {
+        _alpha = additionalAlpha;
+        _color = _color.WithAlpha(0);
+    }
+    Apply();
+}
+
+void TutorialSoftMask::SetColor(engine::Color color) {
+    const float t = std::clamp((color.A - 0.65f) / 0.2f, 0.f, 1.f);
+    SetDarkerVal(0.25f * (1 - t));
+    _color = color;
+    Apply();
+}
+
+void TutorialSoftMask::SetAlpha(float alpha) {
+    _alphaTween.Kill();
+    _alpha = alpha;
+    Apply();
+}
+
+void TutorialSoftMask::DoAlpha(float alpha, float duration, float delay) {
+    _alphaTween.Kill();
+    _alphaTween = engine::tween::Value(*this, _alpha, alpha, duration, [this](float value) {
+                      _alpha = value;
+                      Apply();
+                  }).SetDelay(delay);
+}
+
+void TutorialSoftMask::RemoveSprite() {
+    if (SpriteRenderer) {
+        SpriteRenderer->SetEnabled(false);
+    }
+}
+
+// The hole is as clear as its extra alpha lets it be.
+void TutorialSoftMask::Apply() {
+    if (SpriteRenderer) {
+        SpriteRenderer->Color = engine::Color().WithAlpha(std::clamp(1 - _alpha, 0.f, 1.f));
+    }
+}
+
+// Base hole.
+
+engine::Ref<engine::Node>& TutorialBaseHole::MainCanvasTransform() {
+    return engine::PerGame<SharedCanvas>().Transform;
+}
+
+void TutorialBaseHole::OnCreate() {
+    if (!meshFilter) {
+        meshFilter = GetNode().GetComponent<engine::MeshRenderer>();
+    }
+    if (!meshFilter) {
+        meshFilter = GetNode().AddComponent<engine::MeshRenderer>();
+    }
+    meshFilter->Blend = engine::BlendMode::Hole;
+    meshFilter->Mesh = {};
+}
+
+void TutorialBaseHole::OnDestroy() {
+    TutorialBaseHole::Clear();
+}
+
+void TutorialBaseHole::Clear() {
+    if (meshFilter) {
+        meshFilter->Mesh = {};
+    }
+    combine.clear();
+}
+
+Mesh TutorialBaseHole::createQuad(Vec2 size) {
+    const float w = size.x / 2;
+    const float h = size.y / 2;
+    return Mesh{.Vertices = {{-w, -h}, {w, -h}, {-w, h}, {w, h}},
+                .Uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+                .Triangles = {0, 2, 1, 2, 3, 1}};
+}
+
+Mesh TutorialBaseHole::createRectangle(int width, int height) {
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const auto arc = [](Vec2 centre, float degrees) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        return Vec2(centre.x + CornerRadius * std::sin(radians), centre.y + CornerRadius * std::cos(radians));
+    };
+    Mesh mesh;
+    mesh.Vertices = {{0, 0}, {0, h}};
+    const Vec2 corners[] = {{w - CornerRadius, h - CornerRadius},
+                            {w - CornerRadius, -h + CornerRadius},
+                            {-w + CornerRadius, -h + CornerRadius},
+                            {-w + CornerRadius, h - CornerRadius}};
+    const Vec2 edges[] = {{w, 0}, {0, -h}, {-w, 0}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step < 3; ++step) {
+            mesh.Vertices.push_back(arc(corners[corner], 90.f * corner + 45.f * step));
+        }
+        if (corner < 3) {
+            mesh.Vertices.push_back(edges[corner]);
+        }
+    }
+    for (int k = 1; k <= 15; ++k) {
+        mesh.Triangles.insert(mesh.Triangles.end(), {0, k, k + 1});
+    }
+    mesh.Triangles.insert(mesh.Triangles.end(), {0, 16, 1});
+    mesh.Uvs.assign(mesh.Vertices.size(), Vec2(0));
+    return mesh;
+}
+
+Mesh TutorialBaseHole::createEllipse(int width, int height) {
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    Mesh mesh;
+    mesh.Vertices = {{0, 0}, {0, h}};
+    for (int k = 1; k <= 63; ++k) {
+        const float angle = k * std::numbers::pi_v<float> / 32;
+        mesh.Vertices.emplace_back(w * std::sin(angle), h * std::cos(angle));
+    }
+    for (int i = 0; i <= 62; ++i) {
+        mesh.Triangles.insert(mesh.Triangles.end(), {0, i + 1, i + 2});
+    }
+    mesh.Triangles.insert(mesh.Triangles.end(), {0, 64, 1});
+    mesh.Uvs.assign(mesh.Vertices.size(), Vec2(0));
+    return mesh;
+}
+
+void TutorialBaseHole::instantiateBorder(const Mesh& mesh, Vec2 position, float rotation) {
+    combine.emplace_back(mesh, engine::Affine::From(position, rotation, Vec2(1)));
+}
+
+void TutorialBaseHole::Combine(Vec2 position, Vec2 targetScale) {
+    if (!meshFilter) {
+        return;
+    }
+    Mesh combined;
+    for (const auto& [mesh, placement] : combine) {
+        combined.Append(mesh, placement);
+    }
+    meshFilter->Mesh = std::move(combined);
+    engine::Node& node = meshFilter->GetNode();
+    node.SetWorldPosition(position);
+    node.Scale = node.Parent() ? targetScale / node.Parent()->WorldScale() : targetScale;
+}
+
+void TutorialBaseHole::buildQuadHihghlight(Vec2 position, int width, int height, Vec2 targetScale) {
+    instantiateBorder(createQuad(Vec2(width, height)), Vec2(0));
+    Combine(position, targetScale);
+}
+
+void TutorialBaseHole::buildRectangleHihghlight(Vec2 position, int width, int height, Vec2 targetScale) {
+    instantiateBorder(createRectangle(width / 2, height / 2), Vec2(0));
+    Combine(position, targetScale);
+}
+
+void TutorialBaseHole::SetSoftColor(engine::Color color) {
+    if (_softMask && _softMask->IsInited()) {
+        _softMask->SetColor(color);
+    }
+}
+
+void TutorialBaseHole::SetAlpha(float alpha) {
+    if (_softMask) {
+        _softMask->SetAlpha(alpha);
+    }
+}
+
+void TutorialBaseHole::DoAlpha(float alpha, float duration, float delay) {
+    if (_softMask && _softMask->IsInited()) {
+        _softMask->DoAlpha(alpha, duration, delay);
+    }
+}
+
+int TutorialBaseHole::SizeClass(Vec2 size) {
+    const float sum = size.x + size.y;
+    return sum < 500 ? 0 : sum < 1000 ? 1 : 2;
+}
+
+// GUI hole.
+
+void TutorialGuiHole::GetBounds(const engine::Node& obj, engine::Rect& bound) {
+    const Vec2 size = obj.LocalRect().Size;
+    const Vec2 half = glm::max(-bound.Min, bound.Max());
+    const Vec2 grown = glm::max(half, size / 2.f);
+    bound = {-grown, grown * 2.f};
+    for (const auto& child : obj.Children()) {
+        GetBounds(*child, bound);
+    }
+}
+
+std::pair<Vec2, Vec2> TutorialGuiHole::Place(engine::Node& target, const GuiHighlight& highlight) {
+    if (meshFilter) {
+        meshFilter->Sprite = {};
+    }
+    const Vec2 scale = target.WorldScale();
+    const engine::Node* canvas = MainCanvasTransform().Get();
+    const Vec2 canvasScale = canvas ? canvas->Scale : Vec2(1);
+    _customOffset = highlight.offset.Value() * scale / canvasScale;
+    Vec2 size(highlight.width, highlight.height);
+    if (highlight.width == 0 && highlight.height == 0) {
+        engine::Rect box;
+        GetBounds(target, box);
+        size = box.Size + Vec2(static_cast<float>(highlight.expand));
+    }
+    _target = target;
+    return {target.WorldPosition() + _customOffset, size};
+}
+
+void TutorialGuiHole::buildSoftHighlight(engine::Node& target, const GuiHighlight& highlight) {
+    const auto [position, size] = Place(target, highlight);
+    buildQuadHihghlight(position, static_cast<int>(size.x), static_cast<int>(size.y), target.WorldScale());
+    // The soft edge draws the hole; a hard quad under it would show its corners.
+    meshFilter->SetEnabled(false);
+    if (_softMask) {
+        const int imgSize = highlight.softMaskIndex == -1 ? SizeClass(size) : highlight.softMaskIndex;
+        _softMask->Init(imgSize, size, 0.35f, true);
+    }
+    _observeTargetPos = true;
+}
+
+void TutorialGuiHole::buildRectangleHighlight(engine::Node& target, const GuiHighlight& highlight) {
+    const auto [position, size] = Place(target, highlight);
+    buildRectangleHihghlight(position, static_cast<int>(size.x), static_cast<int>(size.y),
+                             target.WorldScale());
+    _observeTargetPos = true;
+}
+
+void TutorialGuiHole::buildGUIHighlight(engine::Node* target) {
+    if (!target) {
+        return;
+    }
+    auto* canvas = target->GetComponent<engine::Canvas>();
+    if (!canvas) {
+        canvas = &target->AddComponent<engine::Canvas>();
+        _addedCanvas = true;
+    }
+    _canvasComponent = canvas;
+    canvas->OverrideSorting = true;
+    canvas->SortingLayer = engine::SortingLayer::Tutorial;
+    canvas->SortingOrder = 1;
+}
+
+void TutorialGuiHole::LateUpdate() {
+    if (_observeTargetPos && _target && meshFilter) {
+        meshFilter->GetNode().SetWorldPosition(_target->WorldPosition() + _customOffset);
+    }
+}
+
+void TutorialGuiHole::OnDestroy() {
+    TutorialBaseHole::OnDestroy();
+    if (_canvasComponent) {
+        _canvasComponent->OverrideSorting = false;
+    }
+}
+
+// Geometry hole.
+
+void TutorialGeometryHole::Clear() {
+    TutorialBaseHole::Clear();
+    if (_softMask) {
+        _softMask->SetColor(_softMask->Color().WithAlpha(0));
+        _softMask->RemoveSprite();
+    }
+}
+
+void TutorialGeometryHole::buildGeometryHightLight(const GeometryHighlight& highlight, Vec2 position,
+                                                   float scale) {
+    if (meshFilter) {
+        meshFilter->Sprite = {};
+        meshFilter->SetEnabled(false);
+    }
+    const Vec2 size(static_cast<int>(highlight.width * scale), static_cast<int>(highlight.height * scale));
+    const engine::Node* canvas = MainCanvasTransform().Get();
+    buildQuadHihghlight(position + highlight.offset.Value(), static_cast<int>(size.x),
+                        static_cast<int>(size.y), canvas ? canvas->Scale : Vec2(1));
+    if (_softMask) {
+        const int imgSize = highlight.softMaskIndex == -1 ? SizeClass(size) : highlight.softMaskIndex;
+        _softMask->Init(imgSize, size, 0.35f, true);
+    }
+}
+
+}  // namespace moraine

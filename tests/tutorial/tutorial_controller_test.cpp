@@ -1,0 +1,268 @@
+#include "tutorial/tutorial_controller.hpp"
+
+#include "engine/core/signal_bus.hpp"
+#include "engine/data/binding.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/render/dimmer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "foundation/config/system_model.hpp"
+#include "foundation/user/i_user_controller.hpp"
+#include "foundation/user/user_data.hpp"
+#include "presentation/input/input_controller.hpp"
+#include "tests/presentation/views/stand_in_views.hpp"
+#include "tutorial/targets/tutorial_button_click_complete_condition.hpp"
+#include "tutorial/targets/tutorial_window_hub.hpp"
+#include "tutorial/tutorial_gui_helper.hpp"
+#include "tutorial/tutorial_signals.hpp"
+#include "tutorial/views/tutorial_view_controller.hpp"
+
+namespace moraine::test {
+namespace {
+
+using testing::Contains;
+
+// Stand-in windows and panels, with a tutorials table of the test's own.
+class Tutorials : public StandInViewsTest {
+protected:
+    void Load(const std::string& tutorialsJson) {
+        _model.TutorialModel = engine::ParseJson<std::shared_ptr<TutorialsModel>>(tutorialsJson, "tutorials");
+        tutorial.OnModelLoaded(_model);
+    }
+    void Fire(const std::string& name) { rig.Get<engine::SignalBus>().Fire(TutorialSignal{name}); }
+    void Start(const std::string& name) { rig.Get<engine::SignalBus>().Fire(TutorialStartSignal{name}); }
+    // A shown panel whose node is what a step highlights.
+    engine::Node& ShowPanel(UiPanel panel) {
+        engine::Node& node = views.Show(panel)->GetNode();
+        node.AddComponent<TutorialPanelElement>();
+        rig.Seconds(0.6);
+        return node;
+    }
+    bool InputEnabled() { return rig.Get<IInputController>().GetInputEnabled(); }
+    float Dimming() { return tutorial.View()->BlackScreenAlpha(); }
+    const std::vector<std::string>& Completed() {
+        return rig.Get<IUserController>().User()->CompletedTutorials;
+    }
+    // Ended, with the screen clear and the input back.
+    void ExpectLetGo() {
+        EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+        EXPECT_TRUE(InputEnabled());
+        EXPECT_EQ(Dimming(), 0);
+    }
+
+    TutorialController& tutorial = rig.Get<TutorialController>();
+
+private:
+    SystemModel _model;
+};
+
+// A tutorial started by the signal "go", its steps given as JSON.
+std::string Table(const std::string& steps, const std::string& extra = "") {
+    return R"({"Tutorials": [{"id": "t", )" + extra +
+           R"("startConditions": [{"type": "custom", "eventName": "go"}],
+               "steps": [)" +
+           steps + "]}]}";
+}
+
+constexpr const char* Dimmed =
+    R"("highlights": [{"type": "gui", "target": "coreProgressBar", "element": "x"}])";
+
+TEST(TutorialNames, MayDifferOnlyInTheCaseOfTheirFirstLetter) {
+    EXPECT_TRUE(TutorialController::CompareString("UpgradesWindow", "upgradesWindow"));
+    EXPECT_FALSE(TutorialController::CompareString("UpgradesWindow", "UPGRADESWINDOW"));
+}
+
+TEST_F(Tutorials, ADimmedStepHoldsInputUntilItsEventAndThenLetsEverythingGo) {
+    ShowPanel(UiPanel::CoreProgressBar);
+    Load(Table(R"({"completeCondition": {"type": "customEvent", "target": "done"}, )" + std::string(Dimmed) +
+               "}"));
+    Start("go");
+    rig.Seconds(1);
+    EXPECT_FALSE(InputEnabled());
+    EXPECT_NEAR(Dimming(), TutorialViewController::TUTORIAL_DEFAULT_ALPHA, 0.01);
+    EXPECT_EQ(tutorial.View()->GuiHoles().size(), 1u);
+    Fire("done");
+    rig.Seconds(0.5);
+    ExpectLetGo();
+    EXPECT_THAT(Completed(), Contains("t"));
+}
+
+// Mend: a quick player must not lose the tutorial to what an ended step left waiting.
+TEST_F(Tutorials, WhatAnEndedStepLeftWaitingEndsQuietly) {
+    Load(Table(R"({"completeCondition": {"type": "customEvent", "target": "next"},
+                   "highlights": [{"type": "gui", "target": "coreProgressBar", "element": "x", "searchTimeout": 1}]},
+                  {"completeCondition": {"type": "timeOut", "target": "30"}})"));
+    Start("go");
+    Fire("next");
+    rig.Seconds(3);
+    ASSERT_NE(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_EQ(tutorial.CurrentStepIndex(), 1);
+    EXPECT_FALSE(tutorial.CurrentStep()->completeCondition->target.empty());
+}
+
+// Mend: one event completes one step; a handler of an ended tutorial completes nothing.
+TEST_F(Tutorials, AnEventCompletesOneStepAndNothingAfterTheEnd) {
+    const std::string step = R"({"completeCondition": {"type": "customEvent", "target": "next"}})";
+    Load(Table(step + "," + step + "," + step, R"("isRepeating": true, )"));
+    Start("go");
+    rig.Frames(2);
+    Fire("next");
+    EXPECT_EQ(tutorial.CurrentStepIndex(), 1);
+    tutorial.StopTutorial();
+    Fire("next");
+    EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+    Start("go");
+    rig.Frames(2);
+    Fire("next");
+    EXPECT_EQ(tutorial.CurrentStepIndex(), 1);
+}
+
+// Mend: the release of the tap that armed a tap-anywhere step does not count for it.
+TEST_F(Tutorials, TheTapThatEndsAStepDoesNotAlsoEndTheNextTapStep) {
+    engine::Node& button = engine::Node::Create("Next", &views.GetCanvas().GetNode());
+    button.Size = {300, 200};
+    button.AddComponent<engine::Image>();
+    button.AddComponent<engine::Button>();
+    button.AddComponent<TutorialButtonClickCompleteCondition>().EventName = "next";
+    Load(Table(R"({"completeCondition": {"type": "customEvent", "target": "next"}},
+                  {"completeCondition": {"type": "soft"}})"));
+    Start("go");
+    rig.Frames(2);
+    rig.Tap("Next");
+    rig.Frames(2);
+    EXPECT_EQ(tutorial.CurrentStepIndex(), 1);
+    rig.Tap("Next");
+    rig.Frames(2);
+    EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+}
+
+// Mend: input held for a window's tutorial comes back when that tutorial does not start.
+TEST_F(Tutorials, InputHeldForAWindowsTutorialComesBackWhenItDoesNotStart) {
+    Load(R"({"Tutorials": [{"id": "w", "startConditions": [{"type": "ui", "id": "eventsWindow"}],
+             "steps": [{"completeCondition": {"type": "soft"},
+                        "highlights": [{"type": "gui", "target": "eventsWindow", "element": "x"}]}]}]})");
+    tutorial.SetTutorialLocked(true);
+    views.Show(Window::EventsWindow);
+    EXPECT_FALSE(InputEnabled());
+    rig.Seconds(1);
+    EXPECT_TRUE(InputEnabled());
+    tutorial.SetTutorialLocked(false);
+    EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+
+    views.Hide(Window::EventsWindow);
+    rig.Seconds(1);
+    faults["EventsWindow"] = Fault::Create;
+    tutorial.SetTutorialLocked(false);
+    views.Show(Window::EventsWindow);
+    rig.Seconds(1);
+    EXPECT_TRUE(views.ListedWindows().empty());
+    EXPECT_TRUE(InputEnabled());
+}
+
+// Mend: a highlighted element that is destroyed counts as gone.
+TEST_F(Tutorials, ADestroyedElementEndsTheTutorial) {
+    engine::Node& panel = ShowPanel(UiPanel::CoreProgressBar);
+    Load(Table(R"({"completeCondition": {"type": "customEvent", "target": "done"}, )" + std::string(Dimmed) +
+               "}"));
+    Start("go");
+    rig.Seconds(1);
+    panel.Destroy();
+    rig.Seconds(0.5);
+    ExpectLetGo();
+}
+
+// Mend: the arrow after a tutorial waits a frame, and is dropped when its element has gone first.
+TEST_F(Tutorials, TheArrowAfterATutorialGoesWithItsElement) {
+    engine::Node& panel = ShowPanel(UiPanel::CoreProgressBar);
+    for (const char* delay : {"0", "1"}) {
+        Load(Table(R"({"completeCondition": {"type": "customEvent", "target": "done"}})",
+                   std::string(R"("isRepeating": true, "afterTutorialPointer": {"target": "coreProgressBar",
+                      "element": "x", "delay": )") +
+                       delay + R"(, "pointer": {"rotation": 180}}, )"));
+        Start("go");
+        rig.Frames(2);
+        Fire("done");
+        rig.Frames(3);
+        engine::Node* arrow = rig.TryFind("ArrowContainer");
+        ASSERT_NE(arrow, nullptr) << delay;
+        EXPECT_EQ(arrow->IsActiveInHierarchy(), std::string(delay) == "0") << delay;
+        if (std::string(delay) == "1") {
+            panel.SetActive(false);
+            rig.Seconds(1.5);
+            EXPECT_EQ(rig.TryFind("ArrowContainer"), nullptr);
+        } else {
+            arrow->Destroy();
+            rig.Frames(1);
+        }
+    }
+}
+
+// Mend: a bad table never holds the game.
+TEST_F(Tutorials, TutorialsThatCouldNeverRunAreLeftOut) {
+    Load(R"({"Tutorials": [
+        {"startConditions": [{"type": "custom", "eventName": "go"}], "steps": [{"completeCondition": {}}]},
+        {"id": "a", "startConditions": [{"type": "custom", "eventName": "go"}], "steps": []},
+        {"id": "b", "steps": [{"completeCondition": {}}]},
+        {"id": "c", "startConditions": [{"type": "custom", "eventName": "go"}],
+         "steps": [{"completeCondition": {"type": "timeOut", "target": "5"}}]}]})");
+    Start("go");
+    ASSERT_NE(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_EQ(tutorial.CurrentTutorial()->id, "c");
+}
+
+TEST_F(Tutorials, AStepThatCannotCompleteOrAnActionThatCannotBeDoneFailsTheTutorial) {
+    const std::pair<std::string, float> steps[] = {
+        {R"({"completeCondition": {"type": "openWindow", "target": "noSuchWindow"}, )" + std::string(Dimmed) +
+             "}",
+         1},
+        {R"({"completeCondition": {"type": "timeOut", "target": "soon"}})", 1},
+        {R"({"completeCondition": {"type": "customEvent", "target": "never"},
+             "action": {"type": "customAction", "target": "dicePanel", "param": "x"}, )" +
+             std::string(Dimmed) + "}",
+         TutorialGUIHelper::CustomActionTimeout + 1},
+        {R"({"completeCondition": {"type": "openWindow", "target": "rewardWindow"},
+             "action": {"type": "openWindow", "target": "rewardWindow"}, )" +
+             std::string(Dimmed) + "}",
+         2},
+        {R"({"completeCondition": {"type": "openWindow", "target": "achievementsWindow"},
+             "action": {"type": "openWindow", "target": "achievementsWindow"}})",
+         2},
+    };
+    ShowPanel(UiPanel::CoreProgressBar);
+    for (const auto& [step, seconds] : steps) {
+        Load(Table(step, R"("isRepeating": true, )"));
+        Start("go");
+        if (seconds > 2) {
+            rig.Seconds(seconds - 2);
+            ASSERT_NE(tutorial.CurrentTutorial(), nullptr) << step;
+        }
+        rig.Seconds(2);
+        ExpectLetGo();
+        EXPECT_TRUE(views.ListedWindows().empty()) << step;
+    }
+}
+
+TEST_F(Tutorials, ATutorialThatJustFailedIsNotStartedAgainByItsOwnEnd) {
+    Load(R"({"Tutorials": [{"id": "r", "isRepeating": true,
+             "startConditions": [{"type": "custom", "eventName": "go"}, {"type": "world"}],
+             "steps": [{"completeCondition": {"type": "openPanel", "target": "noSuchPanel"}}]}]})");
+    Start("go");
+    EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_TRUE(InputEnabled());
+}
+
+TEST_F(Tutorials, NoneStartsWhileTheyAreSwitchedOff) {
+    rig.Platform.Prefs().SetInt("TutorialEnabled", 0);
+    const auto off = rig.Game.Services().Make<TutorialController>();
+    SystemModel model;
+    model.TutorialModel = engine::ParseJson<std::shared_ptr<TutorialsModel>>(
+        Table(R"({"completeCondition": {"type": "soft"}, )" + std::string(Dimmed) + "}"));
+    off->OnModelLoaded(model);
+    Start("go");
+    EXPECT_EQ(off->CurrentTutorial(), nullptr);
+    EXPECT_TRUE(InputEnabled());
+}
+
+}  // namespace
+}  // namespace moraine::test
