@@ -45,6 +45,8 @@ TEST_P(Monkeying, TheGameAlwaysOffersAWayOn) {
     EXPECT_THAT(record.Errors, testing::IsEmpty()) << "seed " << GetParam();
     EXPECT_GE(record.Seconds, 20 * 60);
     EXPECT_GT(record.Restarts, 0);
+    EXPECT_GT(record.Fights, 0);
+    EXPECT_GT(record.Homecomings, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkeying, testing::Values(1, 2, 3, 4));

@@ -26,12 +26,6 @@ bool Has(const Items& items, const Value& value) {
     return std::ranges::find(items, value) != std::ranges::end(items);
 }
 
-const SeenButton* Find(const std::vector<SeenButton>& buttons, std::string_view view) {
-    const auto found =
-        std::ranges::find_if(buttons, [view](const SeenButton& button) { return BelongsTo(button, view); });
-    return found == buttons.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 Bot::Bot(engine::Application& game, Driver& driver, std::uint64_t seed)
@@ -87,7 +81,7 @@ void Bot::Act() {
             acted = AnswerWindow(status.Windows.front(), buttons);
         } else if (status.Scene == Scene::Meta) {
             acted = ActAtHome(buttons);
-        } else if (const SeenButton* roll = Find(buttons, "DicePanel/RollButton")) {
+        } else if (const SeenButton* roll = FindWithin(buttons, "DicePanel/RollButton")) {
             Tap(*roll);
             acted = true;
         }
@@ -101,7 +95,7 @@ void Bot::Act() {
 }
 
 bool Bot::ActAtHome(const std::vector<SeenButton>& buttons) {
-    const SeenButton* play = Find(buttons, "PlayButton");
+    const SeenButton* play = FindWithin(buttons, "PlayButton");
     if (!play) {
         return false;  // the home screen is still coming in
     }

@@ -37,9 +37,4 @@ int GameWatch::Location() const {
     return user ? user->GameData.CurrentLocation().Index : 0;
 }
 
-int GameWatch::Locations() const {
-    const MoraineUserData* user = User();
-    return user ? static_cast<int>(user->GameData.LocationsData.size()) : 0;
-}
-
 }  // namespace moraine

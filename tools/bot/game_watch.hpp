@@ -27,7 +27,6 @@ public:
     std::int64_t Gold() const;
     // The location that the next level is played on.
     int Location() const;
-    int Locations() const;
 
 private:
     engine::Application& _game;

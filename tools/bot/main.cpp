@@ -100,9 +100,11 @@ int LetLoose(const CommandLine& commandLine) {
                               .DataFolder = FolderFor(commandLine, seed)};
         const MonkeyRecord record = Monkey(options).Run();
         std::filesystem::remove_all(options.DataFolder);
-        std::cout << fmt::format("seed {}: {:.0f} s, {} acts, {} restarts, {} checks, {} error lines{}{}\n",
-                                 seed, record.Seconds, record.Actions, record.Restarts, record.Checks,
-                                 record.Errors.size(), record.Failure.empty() ? "" : "\n  ", record.Failure);
+        std::cout << fmt::format(
+            "seed {}: {:.0f} s, {} acts, {} restarts, {} fights, {} homecomings, {} checks, {} error "
+            "lines{}{}\n",
+            seed, record.Seconds, record.Actions, record.Restarts, record.Fights, record.Homecomings,
+            record.Checks, record.Errors.size(), record.Failure.empty() ? "" : "\n  ", record.Failure);
         for (const std::string& error : record.Errors) {
             std::cout << "  " << error << '\n';
         }

@@ -17,12 +17,6 @@ constexpr double RestartChance = 0.003;  // of each act
 constexpr std::size_t ErrorsKept = 20;
 constexpr std::string_view Scribbles[] = {"", "ok", "Лучше всех!", "no\nthanks", "星5つ"};
 
-const SeenButton* Find(const std::vector<SeenButton>& buttons, std::string_view view) {
-    const auto found =
-        std::ranges::find_if(buttons, [view](const SeenButton& button) { return BelongsTo(button, view); });
-    return found == buttons.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 Monkey::Monkey(MonkeyOptions options)
@@ -48,9 +42,10 @@ MonkeyRecord Monkey::Run() {
             nextCheck = Played() + _options.CheckEvery;
             ++_record.Checks;
             if (std::string failure = Check(); !failure.empty()) {
-                _record.Failure =
-                    fmt::format("Seed {}: after {:.1f} s of play and {} restarts, {} s brought no way on. {}",
-                                _options.Seed, Played(), _record.Restarts, Grace, failure);
+                _record.Failure = fmt::format(
+                    "Seed {}: after {:.1f} s of play and {} restarts, {} s brought no way on. {}. "
+                    "moraine-bot --monkey --seeds {} replays it.",
+                    _options.Seed, Played(), _record.Restarts, Grace, failure, _options.Seed);
             }
         }
     }
@@ -78,6 +73,7 @@ void Monkey::Stop() {
     _driver.reset();
     _game.reset();
     _level = nullptr;
+    _scene = Scene::NONE;
 }
 
 void Monkey::Mischief() {
@@ -89,6 +85,9 @@ void Monkey::Mischief() {
         Start();
         return;
     }
+    const Scene scene = _driver->Status().Scene;
+    _record.Homecomings += scene == Scene::Meta && _scene != Scene::Meta ? 1 : 0;
+    _scene = scene;
     const std::vector<SeenButton> buttons = _driver->Buttons();
     const engine::Vec2 size(_game->Options().Size);
     const int act = Between(0, 99);
@@ -137,7 +136,7 @@ void Monkey::Unpause() {
             _driver->Tap(popup->Position);
         } else if (pauseWindow && resume) {
             _driver->Tap(resume->Position);
-        } else if (const SeenButton* pause = Find(buttons, "PauseButton"); pause && scene->IsPause()) {
+        } else if (const SeenButton* pause = FindWithin(buttons, "PauseButton"); pause && scene->IsPause()) {
             _driver->Tap(pause->Position);
         }
         _driver->Step(Look);
@@ -187,7 +186,10 @@ void Monkey::WatchFights() {
     if (BattleSystem* battle = scene ? scene->GetSystem<BattleSystem>() : nullptr;
         battle && !_watchingFights) {
         _watchingFights = true;
-        battle->StateChanged.Subscribe(_subscriptions, [this](BattleState) { ++_battleChanges; });
+        battle->StateChanged.Subscribe(_subscriptions, [this](BattleState state) {
+            ++_battleChanges;
+            _record.Fights += state == BattleState::SpawnEnemies ? 1 : 0;
+        });
     }
 }
 

@@ -33,6 +33,8 @@ struct MonkeyRecord {
     int Actions = 0;
     int Restarts = 0;
     int Checks = 0;
+    int Fights = 0;
+    int Homecomings = 0;  // arrivals at the home screen
     double Seconds = 0;
     std::vector<std::string> Errors;  // distinct error lines
 };
@@ -76,6 +78,7 @@ private:
     engine::Ref<MoraineCoreSceneController> _level;
     bool _watchingFights = false;
     int _battleChanges = 0;
+    Scene _scene = Scene::NONE;
 };
 
 }  // namespace moraine

@@ -76,6 +76,12 @@ bool IsOnWindow(const SeenButton& button, const std::vector<Window>& windows) {
                                [&](Window window) { return BelongsTo(button, engine::EnumName(window)); });
 }
 
+const SeenButton* FindWithin(const std::vector<SeenButton>& buttons, std::string_view view) {
+    const auto found =
+        std::ranges::find_if(buttons, [view](const SeenButton& button) { return BelongsTo(button, view); });
+    return found == buttons.end() ? nullptr : &*found;
+}
+
 std::string DescribeScreen(const GameStatus& status, const std::vector<SeenButton>& buttons) {
     std::string text =
         fmt::format("scene {}{}", engine::EnumName(status.Scene), status.Loading ? " loading" : "");

@@ -26,6 +26,8 @@ bool IsOnPopup(const SeenButton& button, const std::vector<UiPanel>& panels);
 // Of an open window.
 bool IsOnWindow(const SeenButton& button, const std::vector<Window>& windows);
 
+// The first button of the view or within it.
+const SeenButton* FindWithin(const std::vector<SeenButton>& buttons, std::string_view view);
 // One line on all that the player sees and can use.
 std::string DescribeScreen(const GameStatus& status, const std::vector<SeenButton>& buttons);
 
