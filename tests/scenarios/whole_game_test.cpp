@@ -32,7 +32,7 @@ TEST_P(BotPlaying, FromAFreshStartThroughEveryLocationToTheQuestionnaireWithoutA
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BotPlaying, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, BotPlaying, testing::Values(1, 2, 3));
 
 class Monkeying : public testing::TestWithParam<std::uint64_t> {};
 
@@ -49,7 +49,7 @@ TEST_P(Monkeying, TheGameAlwaysOffersAWayOn) {
     EXPECT_GT(record.Homecomings, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkeying, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkeying, testing::Range<std::uint64_t>(1, 9));
 
 // Never gets past the loading screen.
 class StalledSceneManager : public SceneManager {
