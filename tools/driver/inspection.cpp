@@ -11,6 +11,7 @@
 #include "engine/render/rects.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "presentation/views/base_ui_controller.hpp"
@@ -93,7 +94,8 @@ std::vector<SeenButton> ReachableButtons(Node& root) {
         }
         if (const auto place = PlaceThatReaches(*control, area, scene)) {
             listed.insert(control);
-            buttons.push_back({paths.PathOf(*control), *place});
+            buttons.push_back(
+                {paths.PathOf(*control), *place, control->GetComponent<engine::InputField>() != nullptr});
         }
     }
     return buttons;

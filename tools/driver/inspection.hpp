@@ -16,6 +16,7 @@ namespace moraine {
 struct SeenButton {
     std::string Path;
     engine::Vec2 Position{0};  // where a press reaches it
+    bool TakesText = false;    // a text input
 };
 
 struct SeenText {

@@ -2,6 +2,7 @@
 #include "foundation/user/character_data.hpp"
 #include "game/board/cards/cards_controller.hpp"
 #include "screens/hud/events_window.hpp"
+#include "screens/hud/level_exit.hpp"
 #include "tests/game/board/small_level.hpp"
 
 namespace moraine::test {
@@ -126,6 +127,17 @@ TEST_F(Events, LeavingInTheMiddleOfAnEventEndsIt) {
     Seconds(2);
     EXPECT_FALSE(Views().IsShowingAnyWindow());
     EXPECT_THAT(Views().ListedPanels(), IsEmpty());
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
+TEST_F(Events, GivingUpTheLevelBetweenTwoStepsEndsTheEventQuietly) {
+    StartWith(R"({"StepVariant2": {"ButtonType": "Leave"}}, {"StepVariant2": {"ButtonType": "Leave"}})");
+    LandOnEvent();
+    Dialog().Button2Click();
+    Frames(3);
+    GiveUpLevel(Core(), Views());
+    Seconds(2);
+    EXPECT_FALSE(Views().Get(Window::EventsWindow));
     EXPECT_THAT(Errors, IsEmpty());
 }
 

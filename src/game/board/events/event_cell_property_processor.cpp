@@ -93,6 +93,9 @@ engine::Task<> EventCellPropertyProcessor::RunSteps(EventPtr event) {
     for (const std::optional<EventStepModel>& step : event->Steps) {
         _eventsWindow->ResetContent();
         co_await engine::Delay(WindowShowDelay);
+        if (!_eventsWindow) {
+            co_return;  // the level was left meanwhile
+        }
         if (!step) {
             engine::Log::Error("Step is null");
         } else if (!co_await RunStep(*step)) {
