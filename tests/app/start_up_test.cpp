@@ -260,7 +260,9 @@ TEST_F(StartUp, ABadServerStallsNoFrameAndHoldsUpNeitherStartNorQuit) {
             EXPECT_THAT(server.Requests(), testing::IsEmpty());
         }
         EXPECT_LT(start, 6s) << test.Name;
-        EXPECT_LT(longestFrame, 250ms) << test.Name;
+        // A frame that waited on the server would last a request's time limit, 4 s; the bound leaves room for
+        // the sanitizers on a loaded machine.
+        EXPECT_LT(longestFrame, 1s) << test.Name;
         EXPECT_LT(quit, 1s) << test.Name;
     }
 }
