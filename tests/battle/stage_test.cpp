@@ -100,6 +100,16 @@ TEST(BattleStage, ABannerSlidesThroughAndNoneIsLeftBehind) {
     EXPECT_THAT(arena.Rig.Errors, IsEmpty());
 }
 
+TEST(BattleStage, AFightThatAnEventStartsSendsItsSignAway) {
+    Arena arena;
+    arena.RequireSystem<EventsSpawnSystem>().SpawnEvent("first");
+    arena.Rig.Seconds(1);
+    ASSERT_EQ(arena.Rig.Find("EventSpawnPoint").ChildCount(), 1);
+    arena.Begin({.Health = 40});
+    arena.Rig.Seconds(1);
+    EXPECT_EQ(arena.Rig.Find("EventSpawnPoint").ChildCount(), 0) << "the sign would hide the enemy";
+}
+
 TEST(BattleStage, TheBackgroundScrollsAtAnySpeed) {
     Arena arena({.Speed = 0});
     arena.Machine().ChangeState(BattleState::PlayerRun, false);

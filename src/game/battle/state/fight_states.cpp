@@ -15,6 +15,7 @@
 #include "game/battle/systems/enemies/enemies_spawn_system.hpp"
 #include "game/battle/systems/hero/card_offer.hpp"
 #include "game/battle/systems/hero/character_drop_system.hpp"
+#include "game/battle/systems/level/events_spawn_system.hpp"
 #include "presentation/views/view_manager.hpp"
 
 namespace moraine {
@@ -41,6 +42,8 @@ void SpawnEnemiesStateHandler::OnEnter() {
 void SpawnEnemiesStateHandler::Spawn() {
     const auto& data = std::any_cast<const BattleEnemyData&>(_battleSystem.StateData());
     _host.RequireSystem<EnemiesSpawnSystem>().SpawnEnemies(data);
+    // An event's sign stands where the enemy comes to stand, so a fight that an event starts sends it away.
+    _host.RequireSystem<EventsSpawnSystem>().HideEvent();
 
     BattleContext& battle = _levelData.BattleContext;
     battle.EnemyModel = data.EnemyModel;
