@@ -21,7 +21,6 @@
 namespace moraine {
 namespace {
 
-constexpr float PopTime = 0.3f;
 constexpr float ReelsAt = 0.7f;
 constexpr float FirstReelDelay = 2;
 constexpr float ReelDelayStep = 3;
@@ -65,9 +64,7 @@ engine::Task<> LuckTreasure::Show() {
 }
 
 void LuckTreasure::MakeShowAnimation(engine::Sequence sequence) {
-    sequence.Insert(0, engine::tween::Scale(*_header, 1, PopTime).SetEase(engine::Ease::OutCirc))
-        .Insert(0, engine::tween::Scale(*_desc, 1, PopTime).SetEase(engine::Ease::OutCirc))
-        .Insert(ReelsAt, engine::tween::Scale(*_slotsParent, 1, PopTime).SetEase(engine::Ease::OutCirc));
+    sequence.Insert(0, PopIn(*_header)).Insert(0, PopIn(*_desc)).Insert(ReelsAt, PopIn(*_slotsParent));
     BaseUIControllerOf::MakeShowAnimation(sequence);
 }
 

@@ -18,7 +18,6 @@
 namespace moraine {
 namespace {
 
-constexpr float PopTime = 0.3f;
 constexpr float ReelsAt = 0.7f;
 constexpr float ReelStagger = 0.15f;
 
@@ -61,15 +60,12 @@ engine::Task<> LuckyMerchant::Show() {
 
 void LuckyMerchant::MakeShowAnimation(engine::Sequence sequence) {
     for (engine::Node* node : {_header.Get(), _desc.Get(), _coinsParent.Get()}) {
-        sequence.Insert(0, engine::tween::Scale(*node, 1, PopTime).SetEase(engine::Ease::OutCirc));
+        sequence.Insert(0, PopIn(*node));
     }
     for (std::size_t k = 0; k < _slots.size(); ++k) {
-        sequence.Insert(
-            ReelsAt + ReelStagger * static_cast<float>(k),
-            engine::tween::Scale(_slots[k]->GetNode(), 1, PopTime).SetEase(engine::Ease::OutCirc));
+        sequence.Insert(ReelsAt + ReelStagger * static_cast<float>(k), PopIn(_slots[k]->GetNode()));
     }
-    sequence.Insert(ReelsAt + ReelStagger * static_cast<float>(_slots.size()),
-                    engine::tween::Scale(_back->GetNode(), 1, PopTime).SetEase(engine::Ease::OutCirc));
+    sequence.Insert(ReelsAt + ReelStagger * static_cast<float>(_slots.size()), PopIn(_back->GetNode()));
     BaseUIController::MakeShowAnimation(sequence);
 }
 

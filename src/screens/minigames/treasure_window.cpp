@@ -19,7 +19,6 @@
 namespace moraine {
 namespace {
 
-constexpr float PopTime = 0.3f;
 constexpr float SlotStagger = 0.05f;
 constexpr float WonSquash = 0.8f;
 constexpr float WonRest = 0.65f;
@@ -75,12 +74,9 @@ engine::Task<> TreasureWindow::Show() {
 }
 
 void TreasureWindow::MakeShowAnimation(engine::Sequence sequence) {
-    sequence.Insert(0, engine::tween::Scale(*_header, 1, PopTime).SetEase(engine::Ease::OutCirc))
-        .Insert(0, engine::tween::Scale(*_desc, 1, PopTime).SetEase(engine::Ease::OutCirc));
+    sequence.Insert(0, PopIn(*_header)).Insert(0, PopIn(*_desc));
     for (std::size_t k = 0; k < _slotViews.size(); ++k) {
-        sequence.Insert(
-            SlotStagger * static_cast<float>(k),
-            engine::tween::Scale(_slotViews[k]->GetNode(), 1, PopTime).SetEase(engine::Ease::OutCirc));
+        sequence.Insert(SlotStagger * static_cast<float>(k), PopIn(_slotViews[k]->GetNode()));
     }
     BaseUIControllerOf::MakeShowAnimation(sequence);
 }

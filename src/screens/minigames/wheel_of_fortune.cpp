@@ -15,7 +15,6 @@
 namespace moraine {
 namespace {
 
-constexpr float PopTime = 0.3f;
 constexpr float SelectorAt = 0.3f;
 constexpr float RollButtonAt = 0.5f;
 
@@ -69,11 +68,10 @@ void WheelOfFortune::InitCells() {
 }
 
 void WheelOfFortune::MakeShowAnimation(engine::Sequence sequence) {
-    sequence.Insert(0, engine::tween::Scale(*_header, 1, PopTime).SetEase(engine::Ease::OutCirc))
-        .Insert(0, engine::tween::Scale(*_desc, 1, PopTime).SetEase(engine::Ease::OutCirc))
+    sequence.Insert(0, PopIn(*_header))
+        .Insert(0, PopIn(*_desc))
         .Insert(SelectorAt, engine::tween::Scale(*_selector, 1, PopTime))
-        .Insert(RollButtonAt,
-                engine::tween::Scale(_buttonRoll->GetNode(), 1, PopTime).SetEase(engine::Ease::OutCirc));
+        .Insert(RollButtonAt, PopIn(_buttonRoll->GetNode()));
     BaseUIController::MakeShowAnimation(sequence);
 }
 

@@ -14,17 +14,20 @@ namespace moraine {
 namespace {
 
 constexpr float BackAlpha = 0.73f;
-constexpr float PopTime = 0.3f;
 constexpr float HeaderDelay = 0.3f;
 constexpr float PrizeDelay = 0.9f;
 constexpr float ButtonDelay = 0.3f;
 
-void PopIn(engine::Node& node, float delay) {
+void PopInAfter(float delay, engine::Node& node) {
     node.Scale = engine::Vec2(0);
-    engine::tween::Scale(node, 1, PopTime).SetDelay(delay).SetEase(engine::Ease::OutCirc);
+    PopIn(node).SetDelay(delay);
 }
 
 }  // namespace
+
+engine::Tween PopIn(engine::Node& node) {
+    return engine::tween::Scale(node, 1, PopTime).SetEase(engine::Ease::OutCirc);
+}
 
 ENGINE_REGISTER(WinCardPopup, _popupBack, _popupHeader, _popup, _getButton, _goldText, _goldPopup);
 ENGINE_REGISTER(WheelCellView, _commonPic, _legendaryPic, _epicPic, _deathPic, _icon);
@@ -33,14 +36,14 @@ void WinCardPopup::Show() {
     GetNode().SetActive(true);
     _popupBack->Color.A = 0;
     engine::tween::Fade(*_popupBack, BackAlpha, PopTime);
-    PopIn(*_popupHeader, HeaderDelay);
+    PopInAfter(HeaderDelay, *_popupHeader);
     if (_popup) {
-        PopIn(_popup->GetNode(), PrizeDelay);
+        PopInAfter(PrizeDelay, _popup->GetNode());
     }
     if (_goldPopup) {
-        PopIn(*_goldPopup, PrizeDelay);
+        PopInAfter(PrizeDelay, *_goldPopup);
     }
-    PopIn(_getButton->GetNode(), ButtonDelay);
+    PopInAfter(ButtonDelay, _getButton->GetNode());
     _soundManager->Play(AudioClipType::win);
 }
 

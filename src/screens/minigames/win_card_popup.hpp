@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/animation/tween.hpp"
 #include "engine/assets/asset.hpp"
 #include "engine/scene/component.hpp"
 #include "game/board/cards/card_model.hpp"
@@ -17,6 +18,10 @@ namespace moraine {
 
 class CardView;
 class SoundManager;
+
+// Every part of a mini-game's window comes in the same way: it grows from nothing to its size.
+constexpr float PopTime = 0.3f;
+engine::Tween PopIn(engine::Node& node);
 
 // The prize of a mini-game: gold on a panel, or a card to take. Its backdrop keeps taps from the game behind.
 class WinCardPopup : public engine::Component {
