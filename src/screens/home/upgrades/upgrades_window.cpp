@@ -34,6 +34,12 @@ constexpr float RankUpUnlockDelay = 1;
 constexpr float SliderSteps = 30;
 constexpr int LevelsPerRank = 30;
 
+// The rank-up panel comes whatever the player does meanwhile, on whichever tab the player has gone to.
+engine::Task<> ShowRankUpPanelLater(ViewManager& viewManager) {
+    co_await engine::Delay(RankUpPanelDelay);
+    viewManager.Show(UiPanel::LevelUpPanel);
+}
+
 }  // namespace
 
 ENGINE_REGISTER(UpgradesWindow, _upgradeCards, _currentRank, _upgradeFrames, _prevLevelText, _nextLevelText,
@@ -182,8 +188,7 @@ void UpgradesWindow::OnMoneyChange(CurrencyData::Types, std::int64_t, std::int64
 engine::Task<> UpgradesWindow::UpdateRankDelay() {
     _levelChanged = true;
     SetCardsInteractable(false);
-    co_await engine::Delay(RankUpPanelDelay);
-    _viewManager->Show(UiPanel::LevelUpPanel);
+    co_await ShowRankUpPanelLater(*_viewManager);
     _levelChanged = false;
     UpdateSlider();
     UpdateCards();
