@@ -66,6 +66,35 @@ TEST_F(Upgrades, TheRankUpPanelComesWhicheverTabThePlayerHasGoneTo) {
     EXPECT_THAT(Rig.Errors, IsEmpty());
 }
 
+TEST_F(Upgrades, EachCardSaysWhatItsNextPurchaseAddsAndTheBarWhatTheRankGives) {
+    OpenTab();
+    const auto next = [this](const char* card) -> std::string {
+        engine::Node& text = Rig.Find(fmt::format("UpgradesWindow/Cards/{}/Next", card));
+        return text.IsActiveInHierarchy() ? Rig.TextOf(fmt::format("UpgradesWindow/Cards/{}/Next", card))
+                                          : "";
+    };
+    EXPECT_EQ(next("HealthCard"), "Next +5");
+    EXPECT_EQ(next("DamageCard"), "Next +2");
+    EXPECT_EQ(next("ProtectionCard"), "Next +1");
+    EXPECT_EQ(Rig.TextOf("UpgradesWindow/Progress/Bonus"), "Rank up: Health +40, Attack +5, Defense +1");
+
+    for (const char* card : {"HealthCard", "HealthCard", "DamageCard"}) {
+        Buy(card);
+        Rig.Seconds(0.4);
+    }
+    EXPECT_EQ(next("HealthCard"), "") << "complete for this rank";
+    EXPECT_EQ(next("DamageCard"), "Next +2");
+
+    for (const char* card : {"DamageCard", "ProtectionCard", "ProtectionCard"}) {
+        Buy(card);
+        Rig.Seconds(0.4);
+    }
+    Rig.Seconds(1.5);
+    EXPECT_EQ(next("HealthCard"), "Next +7") << "the next rank's row";
+    EXPECT_FALSE(Rig.Find("UpgradesWindow/Progress/Bonus").IsActiveSelf()) << "there is no rank after it";
+    EXPECT_THAT(Rig.Errors, IsEmpty());
+}
+
 TEST_F(Upgrades, ThePurchaseFrameCountsFromTheOldValueAndNeverShowsZero) {
     Tables().UpgradesModel.Upgrades.at(0).Amount = 10;
     OpenTab();
