@@ -13,7 +13,7 @@ ENGINE_REGISTER(CoreSettingsButton, _door);
 
 void CoreSettingsButton::Construct(ViewManager& viewManager, ISceneManager& sceneManager) {
     _viewManager = &viewManager;
-    _coreScene = sceneManager.GetSceneController<MoraineCoreSceneController>();
+    _sceneManager = &sceneManager;
 }
 
 void CoreSettingsButton::OnCreate() {
@@ -23,6 +23,9 @@ void CoreSettingsButton::OnCreate() {
 }
 
 void CoreSettingsButton::Update() {
+    if (!_coreScene) {
+        _coreScene = _sceneManager->GetSceneController<MoraineCoreSceneController>();
+    }
     const bool canLeave = _coreScene && !IsLevelOver(*_coreScene);
     if (_door->IsActiveSelf() != canLeave) {
         _door->SetActive(canLeave);

@@ -26,6 +26,7 @@ private:
     engine::Ref<engine::Node> _door;
 
     ViewManager* _viewManager = nullptr;
+    ISceneManager* _sceneManager = nullptr;
     engine::Ref<MoraineCoreSceneController> _coreScene;
 };
 
