@@ -219,6 +219,31 @@ TEST_F(Save, ADamagedSaveGivesWayToItsSecondCopy) {
     EXPECT_THAT(KeptAside(), testing::UnorderedElementsAreArray(damaged));
 }
 
+TEST_F(Save, TheSecondCopyIsTheLastSaveThatWasWritten) {
+    Restart();
+    SaveMark(6);
+    {
+        const engine::FileFaults faults([this](FileCall made, const fs::path& path) {
+            return made == FileCall::Open && path.parent_path() == Path.parent_path() &&
+                           path.filename().string().starts_with("state.json.backup")
+                       ? ENOSPC
+                       : 0;
+        });
+        SaveMark(7);
+    }
+    EXPECT_EQ(Log.Count("The save was written, but not its second copy"), 1);
+    EXPECT_EQ(Stored().At("MaxCompletedLevel"), 7);
+    Game.reset();
+    Store("{", false);
+    EXPECT_EQ(Restart().User().MaxCompletedLevel, 6);
+
+    // A save that is not written leaves the second copy alone too.
+    Game->Users().StateFile().Observer = [](WriteStep, const fs::path&) { throw std::runtime_error("full"); };
+    SaveMark(8);
+    EXPECT_FALSE(exists(Path));
+    EXPECT_EQ(Restart().User().MaxCompletedLevel, 6);
+}
+
 TEST_F(Save, AValueThatDoesNotFitKeepsItsDefaultAndTheRestOfTheSave) {
     Restart().User().UserCurrencyData.Add(CurrencyData(250));
     Game->User().UpgradesData.HpLevel = 3;
@@ -405,6 +430,7 @@ TEST_F(Save, ClearStateStaysInsideItsFolder) {
 
     Game->Users().ClearState();
     EXPECT_FALSE(exists(Path));
+    EXPECT_FALSE(exists(Backup));
     EXPECT_FALSE(Device->Prefs().HasKey("AcceptPolicy"));
     EXPECT_TRUE(exists(outside / "keep"));
     EXPECT_TRUE(exists(Device->FilesPath() / "updates" / "keep"));
