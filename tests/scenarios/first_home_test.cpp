@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "app/game.hpp"
+#include "presentation/input/input_controller.hpp"
+#include "tests/support/temporary_folder.hpp"
+#include "tools/bot/screen_reading.hpp"
+#include "tools/driver/driver.hpp"
+#include "tutorial/tutorial_controller.hpp"
+
+namespace moraine {
+namespace {
+
+constexpr double PlayLimit = 1200;  // seconds of play for the first level
+constexpr double TapAfter = 0.9;  // seconds after the home screen appears, within the chest tutorial's start
+
+std::unique_ptr<Game> Start(const std::filesystem::path& folder) {
+    GameOptions options;
+    options.DataFolder = folder;
+    options.Seed = 1;
+    return std::make_unique<Game>(options);
+}
+
+bool AtHome(const Driver& driver) {
+    const GameStatus status = driver.Status();
+    return status.Scene == Scene::Meta && !status.Loading;
+}
+
+// As a new player plays the first level: consent, every roll, the first onward button of each window, and a
+// tap on the screen where a tutorial shows no button.
+void PlayFirstLevel(Game& game, Driver& driver) {
+    double lastScreenTap = -10;
+    while (!AtHome(driver)) {
+        if (driver.Time() > PlayLimit) {
+            throw std::runtime_error("The first level did not end: " +
+                                     DescribeScreen(driver.Status(), driver.Buttons()));
+        }
+        const GameStatus status = driver.Status();
+        const std::vector<SeenButton> buttons = driver.Buttons();
+        const SeenButton* onward = nullptr;
+        for (const SeenButton& button : buttons) {
+            const bool fits = status.Scene == Scene::NONE || BelongsTo(button, "DicePanel/RollButton") ||
+                              ((IsOnWindow(button, status.Windows) || IsOnPopup(button, status.Panels) ||
+                                (status.Tutorial && !IsControl(button))) &&
+                               !IsWayOut(button));
+            onward = onward ? onward : fits ? &button : nullptr;
+        }
+        if (onward) {
+            driver.Tap(onward->Position);
+        } else if (status.Tutorial && driver.Time() - lastScreenTap > 1.5) {
+            lastScreenTap = driver.Time();
+            driver.Tap(engine::Vec2(game.Options().Size) * engine::Vec2(0.5f, 0.3f));
+        }
+        driver.Step(0.25);
+    }
+}
+
+// Whether a tutorial holds the input over nothing that a finger can use.
+bool HeldOverNothing(Game& game, const Driver& driver) {
+    return driver.Status().Tutorial && !game.Services().Get<IInputController>().GetInputEnabled() &&
+           !game.Services().Get<TutorialController>().WaitsForTap() && driver.Buttons().empty();
+}
+
+// The home screen right after the first level is won, before its chest tutorial starts: the data folder of a
+// game left there.
+class FirstHome : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        _won = new test::TemporaryFolder;
+        auto game = Start(_won->Path());
+        Driver driver(*game);
+        PlayFirstLevel(*game, driver);
+    }
+    static void TearDownTestSuite() { delete std::exchange(_won, nullptr); }
+
+    // A game on a copy of that folder, at the moment its home screen appears.
+    Driver& ComeHome() {
+        std::filesystem::copy(_won->Path(), _folder.Path(), std::filesystem::copy_options::recursive);
+        _game = Start(_folder.Path());
+        _driver.emplace(*_game);
+        while (!AtHome(*_driver)) {
+            _driver->Step(1.0 / Driver::FramesPerSecond);
+        }
+        return *_driver;
+    }
+    // Over the next seconds, the longest time that a tutorial held the input over nothing.
+    double LongestHeldOverNothing(double seconds) {
+        double longest = 0;
+        double held = 0;
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            held = HeldOverNothing(*_game, *_driver) ? held + 0.1 : 0;
+            longest = std::max(longest, held);
+            _driver->Step(0.1);
+        }
+        return longest;
+    }
+
+    test::TemporaryFolder _folder;
+    std::unique_ptr<Game> _game;
+    std::optional<Driver> _driver;
+
+private:
+    static inline test::TemporaryFolder* _won = nullptr;
+};
+
+TEST_F(FirstHome, AChestTappedAtOnceIsClaimedAndTheTutorialNeverHoldsTheScreen) {
+    Driver& driver = ComeHome();
+    driver.Step(TapAfter);
+    driver.Tap(driver.Until("MetaChestsPanel/Chest1", 1).Position);
+    EXPECT_LT(LongestHeldOverNothing(6), 1);
+    const GameStatus status = driver.Status();
+    ASSERT_THAT(status.Windows, testing::Contains(Window::RewardWindow));
+    const std::vector<SeenButton> buttons = driver.Buttons();
+    const auto collect = std::ranges::find_if(
+        buttons, [&](const SeenButton& button) { return IsOnWindow(button, status.Windows); });
+    ASSERT_NE(collect, buttons.end()) << DescribeScreen(status, buttons);
+    driver.Tap(collect->Position);
+    EXPECT_LT(LongestHeldOverNothing(10), 1);
+    EXPECT_NO_THROW(driver.Until("PlayButton", 30));
+    EXPECT_EQ(driver.Status().Errors, 0);
+}
+
+TEST_F(FirstHome, AnyHomeButtonTappedAtOnceLeavesTheGamePlayable) {
+    std::vector<std::string> paths;
+    {
+        Driver& driver = ComeHome();
+        driver.Step(TapAfter);
+        for (const SeenButton& button : driver.Buttons()) {
+            paths.push_back(button.Path);
+        }
+    }
+    ASSERT_THAT(paths, testing::Contains("MetaChestsPanel/Chest1"));
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        _driver.reset();
+        _game.reset();
+        std::filesystem::remove_all(_folder.Path());
+        std::filesystem::create_directory(_folder.Path());
+        Driver& driver = ComeHome();
+        driver.Step(TapAfter);
+        if (const std::optional<SeenButton> button = driver.FindButton(path)) {
+            driver.Tap(button->Position);
+        }
+        EXPECT_LT(LongestHeldOverNothing(12), 1);
+        EXPECT_FALSE(driver.Buttons().empty()) << DescribeScreen(driver.Status(), driver.Buttons());
+        EXPECT_EQ(driver.Status().Errors, 0);
+    }
+}
+
+}  // namespace
+}  // namespace moraine
