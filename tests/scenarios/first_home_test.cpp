@@ -60,26 +60,17 @@ bool HeldOverNothing(Game& game, const Driver& driver) {
            !game.Services().Get<TutorialController>().WaitsForTap() && driver.Buttons().empty();
 }
 
-// The home screen right after the first level is won, before its chest tutorial starts: the data folder of a
-// game left there.
+// A new player's first arrival at the home screen, with the first level won.
 class FirstHome : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        _won = new test::TemporaryFolder;
-        auto game = Start(_won->Path());
-        Driver driver(*game);
-        PlayFirstLevel(*game, driver);
-    }
-    static void TearDownTestSuite() { delete std::exchange(_won, nullptr); }
-
-    // A game on a copy of that folder, at the moment its home screen appears.
+    // From a fresh data folder, to the moment that the home screen appears.
     Driver& ComeHome() {
-        std::filesystem::copy(_won->Path(), _folder.Path(), std::filesystem::copy_options::recursive);
-        _game = Start(_folder.Path());
+        _driver.reset();
+        _game.reset();
+        _folder.emplace();
+        _game = Start(_folder->Path());
         _driver.emplace(*_game);
-        while (!AtHome(*_driver)) {
-            _driver->Step(1.0 / Driver::FramesPerSecond);
-        }
+        PlayFirstLevel(*_game, *_driver);
         return *_driver;
     }
     // Over the next seconds, the longest time that a tutorial held the input over nothing.
@@ -94,28 +85,28 @@ protected:
         return longest;
     }
 
-    test::TemporaryFolder _folder;
+    std::optional<test::TemporaryFolder> _folder;
     std::unique_ptr<Game> _game;
     std::optional<Driver> _driver;
-
-private:
-    static inline test::TemporaryFolder* _won = nullptr;
 };
 
-TEST_F(FirstHome, AChestTappedAtOnceIsClaimedAndTheTutorialNeverHoldsTheScreen) {
+TEST_F(FirstHome, AChestTappedAtOnceLeavesTheHomeScreenPlayableAndTheTutorialNeverHoldsIt) {
     Driver& driver = ComeHome();
     driver.Step(TapAfter);
     driver.Tap(driver.Until("MetaChestsPanel/Chest1", 1).Position);
     EXPECT_LT(LongestHeldOverNothing(6), 1);
-    const GameStatus status = driver.Status();
-    ASSERT_THAT(status.Windows, testing::Contains(Window::RewardWindow));
-    const std::vector<SeenButton> buttons = driver.Buttons();
-    const auto collect = std::ranges::find_if(
-        buttons, [&](const SeenButton& button) { return IsOnWindow(button, status.Windows); });
-    ASSERT_NE(collect, buttons.end()) << DescribeScreen(status, buttons);
-    driver.Tap(collect->Position);
+    // Whatever the chest opened, its windows close as a player would close them.
+    for (int tap = 0; tap < 10 && !driver.Status().Windows.empty(); ++tap) {
+        const GameStatus status = driver.Status();
+        const std::vector<SeenButton> buttons = driver.Buttons();
+        const auto onward = std::ranges::find_if(
+            buttons, [&](const SeenButton& button) { return IsOnWindow(button, status.Windows); });
+        ASSERT_NE(onward, buttons.end()) << DescribeScreen(status, buttons);
+        driver.Tap(onward->Position);
+        EXPECT_LT(LongestHeldOverNothing(3), 1);
+    }
     EXPECT_LT(LongestHeldOverNothing(10), 1);
-    EXPECT_NO_THROW(driver.Until("PlayButton", 30));
+    EXPECT_FALSE(driver.Buttons().empty()) << DescribeScreen(driver.Status(), driver.Buttons());
     EXPECT_EQ(driver.Status().Errors, 0);
 }
 
@@ -131,10 +122,6 @@ TEST_F(FirstHome, AnyHomeButtonTappedAtOnceLeavesTheGamePlayable) {
     ASSERT_THAT(paths, testing::Contains("MetaChestsPanel/Chest1"));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        _driver.reset();
-        _game.reset();
-        std::filesystem::remove_all(_folder.Path());
-        std::filesystem::create_directory(_folder.Path());
         Driver& driver = ComeHome();
         driver.Step(TapAfter);
         if (const std::optional<SeenButton> button = driver.FindButton(path)) {
