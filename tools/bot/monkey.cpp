@@ -180,7 +180,7 @@ bool Monkey::OffersAWayOn() {
         status.Tutorial && !_game->Services().Get<IInputController>().GetInputEnabled();
     const bool fighting = std::ranges::find(status.Windows, Window::BattleWindow) != status.Windows.end();
     return std::ranges::any_of(_driver->Buttons(), [&](const SeenButton& button) {
-        return tutorialHolds || BelongsTo(button, "DicePanel/RollButton") ||
+        return (tutorialHolds && !IsControl(button)) || BelongsTo(button, "DicePanel/RollButton") ||
                IsOnWindow(button, status.Windows) || (!fighting && IsOnPopup(button, status.Panels)) ||
                (status.Scene == Scene::Meta &&
                 (BelongsTo(button, "PlayButton") || BelongsTo(button, "MetaBottomPanel"))) ||
