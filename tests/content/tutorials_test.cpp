@@ -24,8 +24,8 @@ std::vector<std::pair<std::string, TutorialsModel>> ShippedTables() {
     return tables;
 }
 
-// A step listens for its event only once its delay is over: what the player does in the delay is lost, and a
-// step that waits for it would wait for good.
+// In a step's delay nothing is drawn and the player plays on: a step that waits for what the player does
+// would come too late to point at it, behind whatever the player has opened meanwhile.
 TEST(ShippedTutorials, OnlyAStepThatWaitsForATapOrForTimeHasADelay) {
     const ScreenRig rig;
     const auto tables = ShippedTables();
@@ -40,7 +40,7 @@ TEST(ShippedTutorials, OnlyAStepThatWaitsForATapOrForTimeHasADelay) {
                 EXPECT_TRUE(step.stepDelay <= 0 || type == ConditionType::soft ||
                             type == ConditionType::timeOut)
                     << name << ": " << tutorial.id << " step " << index << " waits " << step.stepDelay
-                    << " s before it listens for " << engine::EnumName(type) << " "
+                    << " s before it shows, and it waits for " << engine::EnumName(type) << " "
                     << step.completeCondition->target;
             }
         }
