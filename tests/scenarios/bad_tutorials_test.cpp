@@ -1,29 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "app/game.hpp"
-#include "engine/data/file.hpp"
-#include "foundation/utils/version_origin.hpp"
-#include "tests/support/temporary_folder.hpp"
+#include "tests/scenarios/dropped_tutorials.hpp"
 #include "tools/bot/monkey.hpp"
 #include "tools/driver/driver.hpp"
 
 namespace moraine {
 namespace {
-
-// A tutorials table installed as a soft update of the data folder.
-void DropInTutorials(const std::filesystem::path& dataFolder, const std::string& table) {
-    int version = 0;
-    {
-        const test::TemporaryFolder scratch;
-        GameOptions options;
-        options.DataFolder = scratch.Path();
-        const Game game(options);  // which has the version
-        version = VersionOrigin::GetIntAppVersion();
-    }
-    const std::filesystem::path folder = dataFolder / "files" / "updates" / std::to_string(version);
-    std::filesystem::create_directories(folder);
-    engine::WriteFileAtomically(folder / "tutorials.json", table);
-}
 
 // Repeating tutorials whose world conditions always hold and whose first step fails at once.
 std::string FailingAtOnce(int count) {

@@ -2,7 +2,7 @@
 
 #include "app/game.hpp"
 #include "presentation/input/input_controller.hpp"
-#include "tests/support/temporary_folder.hpp"
+#include "tests/scenarios/dropped_tutorials.hpp"
 #include "tools/bot/screen_reading.hpp"
 #include "tools/driver/driver.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -60,14 +60,19 @@ bool HeldOverNothing(Game& game, const Driver& driver) {
            !game.Services().Get<TutorialController>().WaitsForTap() && driver.Buttons().empty();
 }
 
-// A new player's first arrival at the home screen, with the first level won.
-class FirstHome : public testing::Test {
+// A new player's first arrival at the home screen, with the first level won; with the shipped tutorials, or
+// with a table whose chest step first waits 1.6 s, in which the player can act unguided.
+class FirstHome : public testing::TestWithParam<bool> {
 protected:
     // From a fresh data folder, to the moment that the home screen appears.
     Driver& ComeHome() {
         _driver.reset();
         _game.reset();
         _folder.emplace();
+        if (GetParam()) {
+            static const std::string delayed = ShippedTutorialsWithDelay("first_chest", 1.6f);
+            DropInTutorials(_folder->Path(), delayed);
+        }
         _game = Start(_folder->Path());
         _driver.emplace(*_game);
         PlayFirstLevel(*_game, *_driver);
@@ -90,7 +95,7 @@ protected:
     std::optional<Driver> _driver;
 };
 
-TEST_F(FirstHome, AChestTappedAtOnceLeavesTheHomeScreenPlayableAndTheTutorialNeverHoldsIt) {
+TEST_P(FirstHome, AChestTappedAtOnceLeavesTheHomeScreenPlayableAndTheTutorialNeverHoldsIt) {
     Driver& driver = ComeHome();
     driver.Step(TapAfter);
     driver.Tap(driver.Until("MetaChestsPanel/Chest1", 1).Position);
@@ -110,7 +115,7 @@ TEST_F(FirstHome, AChestTappedAtOnceLeavesTheHomeScreenPlayableAndTheTutorialNev
     EXPECT_EQ(driver.Status().Errors, 0);
 }
 
-TEST_F(FirstHome, AnyHomeButtonTappedAtOnceLeavesTheGamePlayable) {
+TEST_P(FirstHome, AnyHomeButtonTappedAtOnceLeavesTheGamePlayable) {
     std::vector<std::string> paths;
     {
         Driver& driver = ComeHome();
@@ -132,6 +137,11 @@ TEST_F(FirstHome, AnyHomeButtonTappedAtOnceLeavesTheGamePlayable) {
         EXPECT_EQ(driver.Status().Errors, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, FirstHome, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ChestStepDelayed" : "Shipped";
+                         });
 
 }  // namespace
 }  // namespace moraine
