@@ -80,6 +80,21 @@ TEST_F(TutorialTargetComponents, AHubAnswersFromItsTableWithSelfForItselfAndTheF
     }
 }
 
+// As windows have them: the table in the template, and what an element hides for a capture.
+TEST_F(TutorialTargetComponents, AHubsTableComesFromItsTemplateAndAnElementHidesWhatItNamesForACapture) {
+    engine::Node& window =
+        stage.ShowJson(R"({"Components": {"TutorialWindowHub": {"_tutorialObjects": {"card": "Card"}}},
+        "Children": [{"Name": "Card", "Components": {"TutorialWindowElement": {"_objectsToHide": ["Price", "Badge"]}},
+                      "Children": [{"Name": "Price"}, {"Name": "Badge"}, {"Name": "Icon"}]}]})");
+    auto& hub = window.RequireComponent<TutorialWindowHub>();
+    engine::Node& card = *window.Find("Card");
+    ASSERT_EQ(hub.GetTutorialElement("card"), &card);
+    card.RequireComponent<TutorialWindowElement>().PresetForCapture();
+    EXPECT_FALSE(card.Find("Price")->IsActiveSelf());
+    EXPECT_FALSE(card.Find("Badge")->IsActiveSelf());
+    EXPECT_TRUE(card.Find("Icon")->IsActiveSelf());
+}
+
 TEST_F(TutorialTargetComponents, APressIsRelayedOnlyUnderAnInteractableGroupButItsReleaseAlways) {
     engine::Node& element = Element();
     auto& calls = element.AddComponent<RelayedCalls>();
