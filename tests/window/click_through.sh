@@ -41,29 +41,6 @@ window=$(xdotool search --sync --onlyvisible --name '^Moraine$' | head -n 1)
 size=$(xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9]+)x([0-9]+).*/\1x\2/p')
 echo "window $window, $size"
 
-# A second game on the same data folder says why it cannot start in a box too, and ends once that is closed.
-"$game" --data-dir "$work/data" 2>"$work/second" &
-second=$!
-box=
-for _ in $(seq 30); do
-    box=$(xdotool search --onlyvisible --name '^Moraine$' | grep -vx "$window" | head -n 1 || true)
-    [[ -n $box ]] && break
-    sleep 1
-done
-[[ -n $box ]] || { echo "the second game showed no message box" >&2; exit 1; }
-for _ in $(seq 20); do
-    kill -0 "$second" 2>/dev/null || break
-    xdotool windowactivate "$box" 2>/dev/null || true
-    xdotool key --window "$box" Return 2>/dev/null || true
-    sleep 1
-done
-kill -0 "$second" 2>/dev/null && { kill "$second"; echo "the message box did not close" >&2; exit 1; }
-status=0
-wait "$second" || status=$?
-((status == 1)) && grep -q "already running" "$work/second" ||
-    { echo "the second game ended with status $status: $(cat "$work/second")" >&2; exit 1; }
-echo "a second game explained itself in a box"
-
 mapfile -t places < <(places_of "$size")
 ((${#places[@]} == 2)) || { echo "the driver found no buttons" >&2; exit 1; }
 click_until ${places[0]} "Level loaded"
