@@ -21,9 +21,10 @@ struct Handover {
     std::exception_ptr Error;
 };
 
-// The window's close button or a signal, which the main loop cannot see while it waits.
+// The window's close button or a signal, which the main loop cannot see while it waits. Only the main thread
+// may look at the window's events.
 bool QuitIsAsked() {
-    return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested();
+    return IsMainThread() && SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested();
 }
 
 }  // namespace

@@ -93,12 +93,13 @@ void SceneDrawer::DrawBackdrop() {
     if (!sprite || Screen::Current().Viewport().Size.x >= window.x) {
         return;
     }
-    if (std::exchange(_backdropSprite, sprite) != sprite) {
+    if (_backdropSprite != sprite) {
         _backdrop = Blurred(*sprite);
         Clear();
-    }
-    if (!_backdrop) {
-        return;
+        if (!_backdrop) {
+            return;  // its page is not there yet
+        }
+        _backdropSprite = sprite;
     }
     glm::ivec2 size{0};
     SDL_QueryTexture(_backdrop.get(), nullptr, nullptr, &size.x, &size.y);
