@@ -87,7 +87,9 @@ void BindGameControllers(Container& container) {
     container.Bind<RewardController>();
     container.Bind<BankController>();
     container.Bind<StartLevelController>();
-    container.Bind<LocationController>().As<IOnSystemModelLoaded, IOnUserInitialize>();
+    // Made at the start, as the A/B tests are, so that the user load tells the A/B tests, the location, the
+    // server (made for the tutorial) and the sound manager, in this order.
+    container.Bind<LocationController>().As<IOnSystemModelLoaded, IOnUserInitialize>().NonLazy();
     container.Bind<OpenIconsController>().As<IOnSystemModelLoaded, ITutorialCustomConditionChecker>();
     container.Bind<UpgradesController>();
     container.Bind<StatsController>();

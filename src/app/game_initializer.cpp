@@ -18,6 +18,7 @@ void GameInitializer::Initialize() {
         _statisticController.ApplicationStart(true);
         _serverController.ApplicationStart();
     });
+    engine::Screen::Current().VSyncCount = 0;
     engine::Screen::Current().TargetFrameRate = 60;
     _gameStarter.Start();
 }

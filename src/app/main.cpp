@@ -5,6 +5,7 @@
 
 #include "app/command_line.hpp"
 #include "app/game.hpp"
+#include "engine/app/message_box.hpp"
 #include "engine/core/log.hpp"
 
 namespace {
@@ -26,7 +27,13 @@ void Play(const moraine::CommandLine& commandLine) {
     options.DataFolder = commandLine.Value("--data-dir");
     options.SettingsFile = commandLine.Value("--settings");
     engine::Log::SetConsoleOutput(true);
-    moraine::Game(options).Run();
+    try {
+        moraine::Game(options).Run();
+    } catch (const std::exception& error) {
+        // Started from the desktop, the game has no terminal to print to.
+        engine::ShowErrorBox("Moraine", error.what());
+        throw;
+    }
 }
 
 }  // namespace

@@ -13,14 +13,18 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/components/log_viewer.hpp"
+#include "foundation/config/ab_test_controller.hpp"
 #include "foundation/config/i_configs_controller.hpp"
 #include "foundation/config/system_model.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "game/progression/location_controller.hpp"
 #include "online/expansions/i_expansion_controller.hpp"
 #include "online/server/i_server_controller.hpp"
+#include "online/server/server_controller.hpp"
 #include "online/soft_update/soft_update_controller.hpp"
 #include "presentation/loading/loader_controller.hpp"
 #include "presentation/scenes/scene_manager.hpp"
+#include "presentation/sound/sound_manager.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_server.hpp"
@@ -44,6 +48,19 @@ public:
     }
 
     std::vector<Scene> Shown;
+};
+
+// Notes, in order, who asks to be told of the user load.
+class NotingUserController : public MoraineUserController {
+public:
+    using MoraineUserController::MoraineUserController;
+
+    void AddOnLoadState(IOnUserInitialize& listener) override {
+        Listeners.push_back(&listener);
+        MoraineUserController::AddOnLoadState(listener);
+    }
+
+    std::vector<IOnUserInitialize*> Listeners;
 };
 
 class StartUp : public testing::Test {
@@ -156,6 +173,23 @@ TEST_F(StartUp, OnlyADevelopmentBuildHasTheLogViewer) {
     Play(1);
     EXPECT_THAT(viewer->Find("List/Lines")->RequireComponent<engine::Text>().Value,
                 testing::HasSubstr("[GameStarter] check internet"));
+}
+
+TEST_F(StartUp, TheUserLoadTellsTheABTestsTheLocationTheServerAndTheSoundInThisOrder) {
+    Options.Rebind = [](engine::Container& services) {
+        services.Bind<NotingSceneManager>().As<ISceneManager>();
+        services.Bind<NotingUserController>().As<IUserController>();
+    };
+    Launch();
+    std::vector<std::string> listeners;
+    for (IOnUserInitialize* listener : Get<NotingUserController>().Listeners) {
+        listeners.push_back(dynamic_cast<ABTestController*>(listener)     ? "A/B tests"
+                            : dynamic_cast<LocationController*>(listener) ? "location"
+                            : dynamic_cast<ServerController*>(listener)   ? "server"
+                            : dynamic_cast<SoundManager*>(listener)       ? "sound"
+                                                                          : "another");
+    }
+    EXPECT_THAT(listeners, testing::ElementsAre("A/B tests", "location", "server", "sound"));
 }
 
 TEST_F(StartUp, EveryShippedGroupIsLocal) {

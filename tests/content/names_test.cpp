@@ -147,7 +147,7 @@ TEST(ShippedContent, EveryTemplateComesToLifeInEveryLanguage) {
                         for (const AnimationKey key :
                              {AnimationKey::Idle, AnimationKey::Attack, AnimationKey::TakeDamage,
                               AnimationKey::Die, AnimationKey::Action}) {
-                            EXPECT_TRUE(character->AnimationDictionary().Contains(key))
+                            EXPECT_TRUE(character->AnimationDictionary().ContainsKey(key))
                                 << engine::EnumName(key);
                         }
                         for (const auto& [key, name] : character->AnimationDictionary()) {
@@ -210,7 +210,7 @@ TEST(ShippedContent, EveryCharacterOfEveryTextHasAGlyphInBothFonts) {
     const ShippedContent& content = ShippedContent::Get();
     const ScreenRig rig;
     for (const char* font : {"Mplus1-Black", "Mplus1-Bold"}) {
-        engine::FontFace& face = engine::FontFace::Of(engine::Require<engine::FontAsset>(font));
+        engine::FontFace& face = engine::FontFace::Of(font);
         std::set<std::string> missing;
         for (const auto& [code, source] : content.Languages) {
             for (const auto& [term, data] : source.Dictionary) {

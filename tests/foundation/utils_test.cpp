@@ -250,11 +250,59 @@ TEST(StoredDictionary, TakesOnlyArraysOfEqualLength) {
     table.m_keys = {2, 5, 2};
     table.m_values = {'a', 'b'};
     table.OnAfterDeserialize();
-    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(table.Count(), 0);
+    EXPECT_TRUE(table.m_keys && table.m_values);
     table.m_values->push_back('c');
     table.OnAfterDeserialize();
     EXPECT_THAT(table.Values(), ElementsAre('c', 'b'));
     EXPECT_FALSE(table.m_keys);
+    EXPECT_FALSE(table.m_values);
+    table.OnAfterDeserialize();
+    EXPECT_THAT(table.Keys(), ElementsAre(2, 5));
+}
+
+struct Boxed : SerializableDictionaryStorage<std::string> {};
+
+TEST(StoredDictionary, StoresWhatTheMapHoldsAtTheTimeOfStoring) {
+    SerializableDictionary<int, std::string, Boxed> table;
+    table.OnBeforeSerialize();
+    EXPECT_TRUE(table.m_keys->empty() && table.m_values->empty());
+    table.Add(1, "one");
+    table.Set(2, "two");
+    EXPECT_TRUE(table.m_keys->empty());
+    table.OnBeforeSerialize();
+    ASSERT_EQ(table.m_values->size(), 2);
+    EXPECT_EQ((*table.m_values)[1].data, "two");
+
+    table.Clear();
+    table.OnAfterDeserialize();
+    EXPECT_EQ(table[1], "one");
+    EXPECT_EQ(table[2], "two");
+    EXPECT_THROW(table[3], std::out_of_range);
+    EXPECT_THROW(table.Add(1, "again"), std::invalid_argument);
+}
+
+TEST(StoredDictionary, AnswersLikeAMap) {
+    SerializableDictionary<std::string, int> table(engine::OrderedMap<std::string, int>{{"a", 1}, {"b", 2}});
+    int number = 7;
+    EXPECT_FALSE(table.TryGetValue("c", number));
+    EXPECT_EQ(number, 0);
+    EXPECT_TRUE(table.TryGetValue("b", number));
+    EXPECT_EQ(number, 2);
+    using Pair = std::pair<std::string, int>;
+    EXPECT_TRUE(table.Contains(Pair("a", 1)));
+    EXPECT_FALSE(table.Remove(Pair("a", 2)));
+    EXPECT_TRUE(table.Remove(Pair("a", 1)));
+    EXPECT_FALSE(table.ContainsKey("a"));
+
+    std::vector<Pair> pairs(3);
+    table.CopyTo(pairs, 2);
+    EXPECT_EQ(pairs[2], Pair("b", 2));
+    EXPECT_THROW(table.CopyTo(pairs, 3), std::out_of_range);
+
+    table.CopyFrom(engine::OrderedMap<std::string, int>{{"x", 9}, {"y", 8}});
+    EXPECT_THAT(table.Keys(), ElementsAre("x", "y"));
+    EXPECT_FALSE(table.IsReadOnly());
 }
 
 TEST_F(Utils, ScalerSkipsAnEmptyScreenAndNeverFlips) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "online/http/web_http_client.hpp"
 #include "online/requests/request_controller.hpp"
 #include "tests/online/online_fixture.hpp"
@@ -90,6 +92,25 @@ TEST_F(HttpClientTest, ABadReplyGivesNothingAndNoErrorLine) {
     EXPECT_FALSE(requests.DoRequestWithBinaryResponse(client, "/reset", {}, nullptr));
     EXPECT_THROW(Await(requests.DoRequest(client, "http//malformed", {}, nullptr)), std::invalid_argument);
     EXPECT_THAT(Game->Errors, testing::IsEmpty());
+}
+
+TEST_F(HttpClientTest, TheBlockingPostWaitsForAWorkerAndEndsAtQuit) {
+    Server.Answer("/emberglade/events/bytes", "body");
+    Server.Break("/emberglade/events/hang", TestServer::Fault::Hang);
+    std::thread::id sender;
+    UniHttpClient client("", [&sender](const engine::HttpRequest& request, const engine::AbortSignal& abort) {
+        sender = std::this_thread::get_id();
+        return engine::Transfer(request, abort);
+    });
+    auto& requests = Get<RequestController>();
+
+    EXPECT_EQ(requests.DoRequestWithBinaryResponse(client, "/bytes", {}, nullptr), "body");
+    EXPECT_NE(sender, std::this_thread::get_id());
+
+    Game->World.RequestQuit();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(requests.DoRequestWithBinaryResponse(client, "/hang", {}, nullptr), HttpCancelledError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
 }  // namespace

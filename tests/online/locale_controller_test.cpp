@@ -46,9 +46,9 @@ protected:
     LocaleTest() {
         AddBuiltIn("languages", R"([{"Code": "en", "Name": "English"}, {"Code": "ja", "Name": "Japanese"},
                                     {"Code": "ru", "Name": "Russian"}])");
-        AddBuiltIn("en", LanguageFile({}, {{"yes", "Yes"}, {"no", "No"}, {"later", "Later"}}));
-        AddBuiltIn("ja",
-                   LanguageFile({"ja", "Japanese"}, {{"yes", "はい"}, {"no", "いいえ"}, {"later", ""}}));
+        AddBuiltIn("en", LanguageFile({}, {{"yes", "Yes"}, {"no", "No"}, {"later", "Later"}, {"blank", ""}}));
+        AddBuiltIn("ja", LanguageFile({"ja", "Japanese"},
+                                      {{"yes", "はい"}, {"no", "いいえ"}, {"later", ""}, {"blank", ""}}));
         AddBuiltIn("ru", LanguageFile({"ru", "Russian"}, {{"yes", "Да"}}));
         Server.Answer(HasUpdate, R"({"status": 0, "data": "yes"})");
     }
@@ -118,6 +118,11 @@ TEST_F(LocaleTest, FollowsThePreferenceAndThenTheUser) {
     const LocaleController& locale = Start("ja");
     EXPECT_EQ(TextBeforeUser, "はい");
     EXPECT_EQ(locale.GetTranslation("later"), "Later");
+    std::string text = "stale";
+    EXPECT_EQ(locale.GetTranslation("blank"), "");
+    EXPECT_TRUE(locale.TryGetTranslation("blank", text));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(Logged("Problem with translation term"), 0);
 
     Users->Data.SetCurrentLanguage("en");
     EXPECT_EQ(locale.GetTranslation("yes"), "Yes");

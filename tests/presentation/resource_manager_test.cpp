@@ -5,6 +5,7 @@
 #include "engine/assets/catalogue.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/data/file.hpp"
+#include "engine/text/font_face.hpp"
 #include "foundation/utils/coroutine_helper.hpp"
 #include "online/expansions/i_expansion_controller.hpp"
 #include "online/soft_update/i_soft_update_controller.hpp"
@@ -205,7 +206,13 @@ TEST_F(ResourceManagerTest, TheCoreSceneHoldsItsGroupsUntilItIsLeftForAnother) {
 TEST_F(ResourceManagerTest, AFontFoundByNameIsRememberedUnderItsHash) {
     Resources->LoadGroup(fonts, ResourceSource::Constant, "", true);
     Game.Frames();
+    engine::FontFace& fallback = engine::FontFace::Of("");
+    EXPECT_EQ(&engine::FontFace::Of("Mplus1-Bold"), &fallback);
     FontDB::Init(*Resources->GetResourceGroup(fonts));
+    EXPECT_NE(&engine::FontFace::Of("Mplus1-Bold"), &fallback);
+    EXPECT_EQ(&engine::FontFace::Of("Mplus1-Black"), &fallback);
+    EXPECT_EQ(&engine::FontFace::Of("Nameless"), &fallback);
+    EXPECT_EQ(Logged("Nameless not found"), 1);
     EXPECT_FALSE(FontDB::GetFontAsset(7, "Nameless"));
     EXPECT_TRUE(FontDB::GetFontAsset(7, "Mplus1-Bold"));
     EXPECT_EQ(FontDB::GetFontAsset(7, "Nameless")->Name, "Mplus1-Bold");

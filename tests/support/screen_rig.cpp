@@ -12,6 +12,7 @@
 #include "foundation/user/i_user_controller.hpp"
 #include "online/expansions/i_expansion_controller.hpp"
 #include "online/locale/locale_controller.hpp"
+#include "presentation/resources/font_db.hpp"
 #include "presentation/resources/i_resource_manager.hpp"
 
 namespace moraine::test {
@@ -52,6 +53,7 @@ engine::Task<> Prepare(engine::Container& services) {
     const IResourceManager::Groups groups{
         core, configs, fonts, gui, vfx, core_icons, locations_images, locations_backgrounds};
     co_await resources.LoadGroups(groups, ResourceSource::Constant, "", true).LoadingTask();
+    FontDB::Init(*resources.GetResourceGroup(fonts));
 
     configsController.Initialize();
     services.Get<IUserController>().LoadState();

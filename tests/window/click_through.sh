@@ -41,6 +41,36 @@ window=$(xdotool search --sync --onlyvisible --name '^Moraine$' | head -n 1)
 size=$(xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9]+)x([0-9]+).*/\1x\2/p')
 echo "window $window, $size"
 
+# A second game on the same data folder says why it cannot start in a box too, and ends once that is closed.
+"$game" --data-dir "$work/data" 2>"$work/second" &
+second=$!
+box=()
+for _ in $(seq 30); do
+    mapfile -t box < <(xwininfo -root -tree | grep -v "$(printf '0x%x ' "$window")" |
+        sed -nE 's/^ *(0x[0-9a-f]+) "Moraine": \(.*\) +([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\1\n\2\n\3\n\4\n\5/p' |
+        head -n 5)
+    ((${#box[@]} == 5)) && break
+    sleep 1
+done
+((${#box[@]} == 5)) || { echo "the second game showed no message box" >&2; exit 1; }
+for _ in $(seq 20); do
+    kill -0 "$second" 2>/dev/null || break
+    xdotool windowfocus "${box[0]}" mousemove $((box[3] + box[1] / 2)) $((box[4] + box[2] / 2)) key Return
+    sleep 1
+done
+if kill -0 "$second" 2>/dev/null; then
+    kill "$second"
+    echo "the message box did not close" >&2
+    exit 1
+fi
+status=0
+wait "$second" || status=$?
+if ((status != 1)) || ! grep -q "already running" "$work/second"; then
+    echo "the second game ended with status $status: $(cat "$work/second")" >&2
+    exit 1
+fi
+echo "a second game explained itself in a box"
+
 mapfile -t places < <(places_of "$size")
 ((${#places[@]} == 2)) || { echo "the driver found no buttons" >&2; exit 1; }
 click_until ${places[0]} "Level loaded"

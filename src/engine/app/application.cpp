@@ -1,5 +1,6 @@
 #include "engine/app/application.hpp"
 
+#include <optional>
 #include <random>
 
 #include "engine/app/display.hpp"
@@ -111,7 +112,12 @@ void Application::SaveScreenshot(const std::filesystem::path& file) {
 
 void Application::Run() {
     FramePacer pacer;
+    std::optional<int> vSyncCount;
     while (!_world->IsQuitRequested()) {
+        if (const int wanted = Screen::Current().VSyncCount; wanted != vSyncCount) {
+            GetDisplay().SetVSync(wanted > 0);
+            vSyncCount = wanted;
+        }
         const double seconds = pacer.Wait(Screen::Current().TargetFrameRate);
         PumpWindowEvents(GetDisplay(), *_world);
         FitTexturesToScreen();

@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include "engine/core/log.hpp"
+
 namespace engine {
 
 namespace {
@@ -101,6 +103,12 @@ void Display::Open(const std::string& title, glm::ivec2 size, unsigned windowFla
         ThrowSdlError("Cannot draw");
     }
     _drawer.emplace(*_renderer);
+}
+
+void Display::SetVSync(bool on) {
+    if (!_video.Offscreen && SDL_RenderSetVSync(_renderer.get(), on ? 1 : 0) != 0) {
+        Log::Warning(std::string("Cannot change vertical sync: ") + SDL_GetError());
+    }
 }
 
 Vec2 Display::SizeInPixels() const {

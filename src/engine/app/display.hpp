@@ -27,6 +27,8 @@ public:
     // What has been drawn and not yet presented.
     Pixels ReadPixels() const;
     void Present();
+    // Whether presenting waits for the display's refresh. A surface that nobody sees never waits.
+    void SetVSync(bool on);
 
 private:
     // Starts SDL's video system, which then runs until the process ends.

@@ -1,5 +1,8 @@
 #include "engine/render/scene_drawer.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL_render.h>
 
 #include "engine/core/log.hpp"
@@ -9,6 +12,7 @@
 #include "engine/render/rects.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/window_backdrop.hpp"
 #include "engine/text/glyph_atlas.hpp"
 
 namespace engine {
@@ -55,6 +59,7 @@ int SceneDrawer::Draw(Node& root) {
     _drawCalls = 0;
     _textures.BeginFrame(TextureScaleFor(Screen::Current().PixelsPerUnit()));
     Clear();
+    DrawBackdrop();
     for (const Batch& batch : _list.Batches()) {
         if (batch.Paint.Blend == Paint::Mode::Dim && !_list.Holes().empty()) {
             DimWithHoles(batch);
@@ -79,6 +84,64 @@ void SceneDrawer::Clear() {
     const Color color = Camera::Main().Background;
     SDL_SetRenderDrawColor(&_renderer, color.R * 255, color.G * 255, color.B * 255, 255);
     SDL_RenderClear(&_renderer);
+}
+
+// Beside a canvas narrower than the window; the canvas then covers its middle.
+void SceneDrawer::DrawBackdrop() {
+    const Vec2 window = Screen::Current().WindowSize();
+    const AssetPtr<Sprite> sprite = WindowBackdrop::Current();
+    if (!sprite || Screen::Current().Viewport().Size.x >= window.x) {
+        return;
+    }
+    if (_backdropSprite != sprite) {
+        _backdrop = Blurred(*sprite);
+        Clear();
+        if (!_backdrop) {
+            return;  // its page is not there yet
+        }
+        _backdropSprite = sprite;
+    }
+    glm::ivec2 size{0};
+    SDL_QueryTexture(_backdrop.get(), nullptr, nullptr, &size.x, &size.y);
+    const Vec2 covering = Vec2(size) * std::max(window.x / size.x, window.y / size.y);
+    const SDL_Rect place = ToPixels({(window - covering) * 0.5f, covering});
+    constexpr Uint8 Shade = 190;
+    SDL_SetTextureColorMod(_backdrop.get(), Shade, Shade, Shade);
+    SDL_SetTextureBlendMode(_backdrop.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(&_renderer, nullptr);
+    SDL_RenderCopy(&_renderer, _backdrop.get(), nullptr, &place);
+    ++_drawCalls;
+}
+
+// Shrunk in two steps to a few pixels, which the renderer's smooth filter spreads over the window.
+SdlPtr<SDL_Texture> SceneDrawer::Blurred(const Sprite& sprite) {
+    SDL_Texture* page = _textures.PageOf(sprite);
+    if (!page) {
+        return nullptr;
+    }
+    glm::ivec2 pageSize{0};
+    SDL_QueryTexture(page, nullptr, nullptr, &pageSize.x, &pageSize.y);
+    const Vec2 uvSize = glm::abs(sprite.UvMax - sprite.UvMin);
+    const Vec2 corner = glm::min(sprite.UvMin, sprite.UvMax) * Vec2(pageSize);
+    const SDL_Rect source = ToPixels({corner, uvSize * Vec2(pageSize)});
+    const float aspect = static_cast<float>(source.w) / std::max(source.h, 1);
+    const SDL_Rect* from = &source;
+    SDL_Texture* input = page;
+    SdlPtr<SDL_Texture> step;
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    for (const int height : {160, 20}) {
+        SdlPtr<SDL_Texture> target =
+            MakeTexture(_renderer, SDL_TEXTUREACCESS_TARGET,
+                        std::max(1, static_cast<int>(std::lround(height * aspect))), height);
+        SDL_SetRenderTarget(&_renderer, target.get());
+        SDL_RenderSetClipRect(&_renderer, nullptr);
+        SDL_RenderCopy(&_renderer, input, from, nullptr);
+        step = std::move(target);
+        input = step.get();
+        from = nullptr;
+    }
+    SDL_SetRenderTarget(&_renderer, nullptr);
+    return step;
 }
 
 void SceneDrawer::Submit(const Batch& batch) {

@@ -18,6 +18,8 @@ public:
 private:
     void Record(Node& root);
     void Clear();
+    void DrawBackdrop();
+    SdlPtr<SDL_Texture> Blurred(const Sprite& sprite);
     void Submit(const Batch& batch);
     void DimWithHoles(const Batch& dimmer);
     void SetClip(const std::optional<Rect>& clip);
@@ -27,6 +29,8 @@ private:
     DrawList _list;
     SdlPtr<SDL_Texture> _dimTarget;
     glm::ivec2 _dimTargetSize{0};
+    AssetPtr<Sprite> _backdropSprite;
+    SdlPtr<SDL_Texture> _backdrop;
     int _drawCalls = 0;
 };
 

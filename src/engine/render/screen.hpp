@@ -35,6 +35,8 @@ public:
     void Capture(std::string file) { OnCaptureRequested.Raise(std::move(file)); }
 
     int TargetFrameRate = 60;
+    // Refreshes of the display that a presented frame waits for; 0 leaves the pacing to the frame cap alone.
+    int VSyncCount = 1;
     Event<std::string> OnCaptureRequested;
 
 private:

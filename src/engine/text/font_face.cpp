@@ -8,6 +8,7 @@
 
 #include "engine/assets/catalogue.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/text/font_registry.hpp"
 
 namespace engine {
 
@@ -43,8 +44,9 @@ SDL_Rect InkedArea(const SDL_Surface& surface) {
 
 }  // namespace
 
-FontFace& FontFace::Of(const AssetPtr<FontAsset>& font) {
+FontFace& FontFace::Of(std::string_view fontName) {
     auto& faces = PerGame<OpenFaces>();
+    AssetPtr<FontAsset> font = FontRegistry::FindFont(fontName.empty() ? DefaultFont : fontName);
     if (!font && !faces.Default) {
         faces.Default = Require<FontAsset>(DefaultFont);
     }

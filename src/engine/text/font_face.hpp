@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct Coverage {
 // An open font.
 class FontFace {
 public:
-    // The game's one face of that font, or of the default font.
-    static FontFace& Of(const AssetPtr<FontAsset>& font);
+    // The game's one face of the font that the registry finds under this name (empty: the default font's), or
+    // of the renderer's own default font, which the catalogue holds, while the registry finds none.
+    static FontFace& Of(std::string_view fontName);
 
     explicit FontFace(const std::filesystem::path& file);
 

@@ -38,7 +38,7 @@ public:
     FontFace& Face() const { return *_format.Face; }
 
 private:
-    AssetPtr<FontAsset> _font;
+    std::string _font;
     std::string _value;
     TextFormat _format;
     TextLayout _layout;

@@ -29,7 +29,7 @@ public:
     void Draw(Painter& painter) const override;
 
     std::string Value;
-    AssetPtr<FontAsset> Font;  // none: the default font
+    std::string Font;  // a name for the font registry; empty: the default font
     float FontSize = 48;
     float MinFontSize = 28;
     engine::Alignment Alignment = engine::Alignment::Center;

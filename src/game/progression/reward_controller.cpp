@@ -86,14 +86,19 @@ engine::AssetPtr<engine::Sprite> RewardController::GetSpriteForReward(const IRew
     if (!config) {
         return nullptr;
     }
-    const auto* icon = config->Dictionary.Find(reward.Type());
-    return icon ? *icon : _resourceManager.GetSpriteByNameInAtlas(reward.GetViewKey(), ResourceGroup::core);
+    engine::AssetPtr<engine::Sprite> icon;
+    return config->Dictionary.TryGetValue(reward.Type(), icon)
+               ? icon
+               : _resourceManager.GetSpriteByNameInAtlas(reward.GetViewKey(), ResourceGroup::core);
 }
 
 engine::PrefabOf<RewardWindowObject> RewardController::GetVisual(const IReward& reward) {
     const RewardVisualConfig* config = VisualConfig();
-    return config ? config->UniqueVisuals.GetOr(reward.Type(), config->DefaulVisual)
-                  : engine::PrefabOf<RewardWindowObject>();
+    engine::PrefabOf<RewardWindowObject> visual;
+    if (config && !config->UniqueVisuals.TryGetValue(reward.Type(), visual)) {
+        visual = config->DefaulVisual;
+    }
+    return visual;
 }
 
 const RewardVisualConfig* RewardController::VisualConfig() {

@@ -52,7 +52,8 @@ engine::Task<UniResponse> ClassicHttpClient::BinaryPostAsync(const std::string& 
 
 UniResponse ClassicHttpClient::StringPost(const std::string& uri, const std::string& params,
                                           const RequestToken& token) {
-    return CreateUniResponse(_handler(MakePost(uri, params, TextContentType, token), token.Signal), uri);
+    return CreateUniResponse(
+        engine::TransferBlocking(MakePost(uri, params, TextContentType, token), token.Signal, _handler), uri);
 }
 
 engine::HttpRequest ClassicHttpClient::MakeGet(const std::string& uri, const RequestToken& token) const {

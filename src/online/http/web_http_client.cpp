@@ -47,7 +47,7 @@ engine::Task<UniResponse> WebHttpClient::BinaryPostAsync(const std::string& uri,
 
 UniResponse WebHttpClient::StringPost(const std::string& uri, const std::string& params,
                                       const RequestToken&) {
-    return CreateUniResponse(engine::Transfer(Begin(uri, params, PostTimeout)), uri);
+    return CreateUniResponse(engine::TransferBlocking(Begin(uri, params, PostTimeout)), uri);
 }
 
 engine::HttpRequest WebHttpClient::Begin(const std::string& uri, std::optional<std::string> body,

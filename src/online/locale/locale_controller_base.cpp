@@ -74,12 +74,12 @@ const std::string* LocaleControllerBase::FindText(std::string_view term) const {
         return nullptr;
     }
     const std::vector<std::string>& texts = found->second.Languages;
-    for (const std::size_t position : {LanguageIndex(), 0}) {
-        if (position < texts.size() && !texts[position].empty()) {
-            return &texts[position];
-        }
+    const auto position = static_cast<std::size_t>(LanguageIndex());
+    if (position < texts.size() && !texts[position].empty()) {
+        return &texts[position];
     }
-    return nullptr;
+    // English, even when it is empty too: the term is known, so it is no problem to report.
+    return texts.empty() ? nullptr : &texts[0];
 }
 
 bool LocaleControllerBase::HasLanguage(std::string_view lang) const {

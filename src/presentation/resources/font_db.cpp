@@ -4,7 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/data/digest.hpp"
+#include "engine/text/font_registry.hpp"
 #include "presentation/resources/local_resource.hpp"
 
 using namespace engine;
@@ -47,14 +47,19 @@ void FontDB::Init(const LocalResource& resource) {
     for (const AssetPtr<Asset>& asset : resource.GetAllAssets()) {
         if (const auto font = AssetCast<FontAsset>(asset)) {
             fonts.Add(font->Name, font);
+            FontRegistry::AddFont(font);
         }
     }
     for (const AssetPtr<Sprite>& sprite : resource.GetAllSprites()) {
-        sprites.Add(LowerCase(sprite->Name), sprite);
+        const std::string name = LowerCase(sprite->Name);
+        sprites.Add(name, sprite);
+        FontRegistry::AddSprite(HashOf(name), sprite);
     }
     // A text carries its own outline and shadow, so the content has no materials.
     Log::Info(fmt::format("Loaded fonts : {}, materials : 0, sprites : {}", fonts.ByName.size(),
                           sprites.ByName.size()));
+    FontRegistry::AddFontRequest(&FontDB::GetFontAsset);
+    FontRegistry::AddSpriteRequest(&FontDB::GetSpriteAsset);
 }
 
 AssetPtr<FontAsset> FontDB::GetFontAsset(int hashCode, const std::string& fontName) {
@@ -77,7 +82,7 @@ AssetPtr<Sprite> FontDB::GetSpriteAsset(int hashCode, const std::string& spriteN
 }
 
 int FontDB::HashOf(std::string_view name) {
-    return static_cast<int>(Crc32(name));
+    return FontRegistry::HashOf(name);
 }
 
 }  // namespace moraine

@@ -7,8 +7,9 @@ namespace moraine {
 
 engine::PrefabOf<RewardWindowObject> RewardVisualFinder::FindVisual(
     const IReward& reward, RewardController& rewardController) const {
-    if (const auto* visual = UniqueVisuals.Find(reward.Type()); visual && *visual) {
-        return *visual;
+    if (engine::PrefabOf<RewardWindowObject> visual;
+        UniqueVisuals.TryGetValue(reward.Type(), visual) && visual) {
+        return visual;
     }
     return UniqueVisual ? UniqueVisual : rewardController.GetVisual(reward);
 }

@@ -17,14 +17,14 @@ void TutorialWindowElement::PresetForCapture() {
 }
 
 void TutorialWindowHub::RegisterTutorialElement(const std::string& elementName, TutorialWindowElement& go) {
-    if (!_tutorialObjects.Find(elementName)) {
-        _tutorialObjects.Set(elementName, go);
+    if (!_tutorialObjects.ContainsKey(elementName)) {
+        _tutorialObjects.Add(elementName, go);
     }
 }
 
 engine::Node* TutorialWindowHub::GetTutorialElement(std::string_view elementName) {
-    if (const auto* element = _tutorialObjects.Find(std::string(elementName))) {
-        return *element ? &(*element)->GetNode() : nullptr;
+    if (engine::Ref<TutorialWindowElement> element; _tutorialObjects.TryGetValue(elementName, element)) {
+        return element ? &element->GetNode() : nullptr;
     }
     return elementName == "self" ? &GetNode() : nullptr;
 }

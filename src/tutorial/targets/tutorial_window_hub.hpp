@@ -21,7 +21,7 @@ private:
 };
 
 using TutorialElementsDictionary = SerializableDictionary<std::string, engine::Ref<TutorialWindowElement>>;
-using GameObjectDictionary = SerializableDictionary<std::string, engine::Ref<engine::Node>>;
+using SceneObjectDictionary = SerializableDictionary<std::string, engine::Ref<engine::Node>>;
 
 // On the root of a window or panel: offers its elements to the tutorial by name, and itself as "self".
 class TutorialWindowHub : public engine::Component, public ITutorialWindowTarget {

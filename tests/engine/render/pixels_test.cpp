@@ -1,3 +1,5 @@
+#include "engine/render/camera.hpp"
+#include "engine/render/window_backdrop.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/support/test_stage.hpp"
@@ -128,6 +130,40 @@ TEST_F(PixelsTest, BatchingSavesCallsButKeepsTheOrderOfWhatOverlaps) {
     EXPECT_EQ(At(0, 0), "#00ff00");
     EXPECT_EQ(At(0, 60), "#ffffff");
     EXPECT_EQ(At(90, 60), "#0000ff");
+}
+
+class WideStage : public testing::Test, protected moraine::test::TestStage {
+protected:
+    WideStage() : TestStage({1200, 800}) {}
+
+    std::string At(const Pixels& frame, int x, int y) const {
+        const std::uint8_t* pixel = &frame.Rgba.at((y * 1200 + x) * 4);
+        return fmt::format("#{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
+    }
+};
+
+TEST_F(WideStage, TheBarsBesideTheCanvasShowTheBackdropDarkened) {
+    Node& canvas = ShowJson(R"({"Stretch": true, "Components": {"Image": {}}})");
+    Node& backdrop = Node::Create("Backdrop", &canvas);
+    Pixels green{8, 8};
+    for (int index = 0; index < 64; ++index) {
+        green.Rgba.insert(green.Rgba.end(), {0, 255, 0, 255});
+    }
+    backdrop.AddComponent<WindowBackdrop>().Sprite =
+        Sprite::FromTexture(std::make_shared<Texture>(std::move(green)));
+    Driver.Step(0.1);
+    const Pixels shown = App.Capture();
+    for (const int x : {5, 300, 900, 1195}) {
+        EXPECT_EQ(At(shown, x, 400), "#00be00") << x;
+    }
+    EXPECT_EQ(At(shown, 600, 400), "#ffffff");
+
+    backdrop.SetActive(false);
+    Driver.Step(0.1);
+    const Color flat = Camera::Main().Background;
+    EXPECT_EQ(At(App.Capture(), 5, 400),
+              fmt::format("#{:02x}{:02x}{:02x}", static_cast<int>(flat.R * 255),
+                          static_cast<int>(flat.G * 255), static_cast<int>(flat.B * 255)));
 }
 
 }  // namespace

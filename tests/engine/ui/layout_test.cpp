@@ -1,4 +1,6 @@
+#include "engine/assets/catalogue.hpp"
 #include "engine/text/font_face.hpp"
+#include "engine/text/font_registry.hpp"
 #include "engine/text/text_layout.hpp"
 #include "engine/text/utf8.hpp"
 #include "engine/ui/text.hpp"
@@ -12,7 +14,7 @@ using testing::ElementsAre;
 class LayoutTest : public testing::Test, protected moraine::test::TestStage {
 protected:
     static TextLayout LayOut(std::string_view text, Vec2 limit, float minFontSize = 100) {
-        return LayOutText(text, {&FontFace::Of(nullptr), 100, minFontSize, 1.25f, true, limit});
+        return LayOutText(text, {&FontFace::Of(""), 100, minFontSize, 1.25f, true, limit});
     }
 
     static std::vector<std::string> Lines(std::string_view text, float width) {
@@ -29,6 +31,27 @@ TEST_F(LayoutTest, LinesBreakAtSpacesAndNeverBeforeJapanesePunctuation) {
     EXPECT_THAT(Lines("サイコロを振る。", 400), ElementsAre("サイコロ", "を振る。"));
     EXPECT_THAT(Lines("敵を倒す。次へ", 400), ElementsAre("敵を倒", "す。次へ"));
     EXPECT_THAT(Lines("敵の名「竜」", 400), ElementsAre("敵の名", "「竜」"));
+}
+
+TEST_F(LayoutTest, ATextAsksTheRegistryForItsFontAndTheHooksForAnyOther) {
+    std::vector<std::pair<int, std::string>> asked;
+    FontRegistry::AddFontRequest([&asked](int hashCode, const std::string& name) {
+        asked.emplace_back(hashCode, name);
+        return name == "Alias" ? Require<FontAsset>("Mplus1-Bold") : nullptr;
+    });
+    FontFace& fallback = FontFace::Of("");
+    EXPECT_EQ(&FontFace::Of("Mplus1-Bold"), &fallback);
+    FontRegistry::AddFont(Require<FontAsset>("Mplus1-Bold"));
+    EXPECT_THROW(FontRegistry::AddFont(Require<FontAsset>("Mplus1-Bold")), std::logic_error);
+    FontFace& bold = FontFace::Of("Mplus1-Bold");
+    EXPECT_NE(&bold, &fallback);
+    EXPECT_EQ(&FontFace::Of("Alias"), &bold);
+    EXPECT_EQ(&FontFace::Of("Nameless"), &fallback);
+    EXPECT_EQ(asked, (std::vector<std::pair<int, std::string>>{
+                         {FontRegistry::HashOf("Mplus1-Black"), "Mplus1-Black"},
+                         {FontRegistry::HashOf("Mplus1-Bold"), "Mplus1-Bold"},
+                         {FontRegistry::HashOf("Alias"), "Alias"},
+                         {FontRegistry::HashOf("Nameless"), "Nameless"}}));
 }
 
 TEST_F(LayoutTest, TextShrinksRatherThanCutAWord) {

@@ -23,7 +23,7 @@ void CharacterAnimationController::IdleAnimation() {
 }
 
 void CharacterAnimationController::WalkAnimation() {
-    if (_skeleton.FindDuration(_animations.At(AnimationKey::Walk))) {
+    if (_skeleton.FindDuration(_animations[AnimationKey::Walk])) {
         Play(AnimationKey::Walk, true);
     }
 }
@@ -44,13 +44,13 @@ void CharacterAnimationController::TakeDamageAnimation() {
 
 void CharacterAnimationController::DieAnimation() {
     if (!std::exchange(_character.CharacterData().IsDying, true)) {
-        _skeleton.SetAnimation(_animations.At(AnimationKey::Die), false);
+        _skeleton.SetAnimation(_animations[AnimationKey::Die], false);
     }
 }
 
 void CharacterAnimationController::Play(AnimationKey key, bool loop) {
     if (!_character.CharacterData().IsDying) {
-        _skeleton.SetAnimation(_animations.At(key), loop);
+        _skeleton.SetAnimation(_animations[key], loop);
     }
 }
 

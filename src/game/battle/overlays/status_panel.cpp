@@ -78,8 +78,8 @@ void StatusPanel::Display(Entry entry) {
         return engine::Log::Warning("No free StatusItem available!");
     }
     const auto [type, value] = entry;
-    (*row)->Init(StatusText(_statusLocale.At(type), type, value),
-                 _statusColor.At(value < 0 ? ViewStatusType::Crit : type), NeedsArrow(type), value);
+    (*row)->Init(StatusText(_statusLocale[type], type, value),
+                 _statusColor[value < 0 ? ViewStatusType::Crit : type], NeedsArrow(type), value);
     (*row)->PlayAppearAnimation();
 }
 

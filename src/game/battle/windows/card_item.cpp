@@ -24,7 +24,7 @@ void CardItem::OnCreate() {
 
 void CardItem::Init(const moraine::CardModel& card) {
     _cardModel = card;
-    _background->Sprite = _cardBackgrounds.At(card.Rarity);
+    _background->Sprite = _cardBackgrounds[card.Rarity];
     ShowGlow(card.Rarity);
     for (const auto& star : _stars) {
         star->GetNode().SetActive(false);
@@ -37,7 +37,7 @@ void CardItem::ShowGlow(CardRarity rarity) {
     if (rarity == CardRarity::Common || rarity == CardRarity::Uncommon) {
         _glow->Color = {0, 0, 0, 0};
     } else {
-        _glow->Sprite = _cardGlows.At(rarity);
+        _glow->Sprite = _cardGlows[rarity];
         _glow->Color = {};
     }
 }

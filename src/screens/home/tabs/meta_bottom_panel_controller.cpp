@@ -104,9 +104,11 @@ void MetaBottomPanelController::Restyle(BottomPanelButton& button, bool isActive
 
 void MetaBottomPanelController::SwitchWindow(MetaTabs from, MetaTabs to) {
     // After quick taps the left tab's window may still be waiting for its turn.
-    _viewManager->RemoveFromQueue(_windows.GetOr(from));
+    Window window = Window::Empty;
+    _windows.TryGetValue(from, window);
+    _viewManager->RemoveFromQueue(window);
     _viewManager->HideActiveWindow();
-    if (const Window window = _windows.GetOr(to); window != Window::Empty) {
+    if (_windows.TryGetValue(to, window) && window != Window::Empty) {
         _viewManager->Show(window);
     }
 }
@@ -148,7 +150,9 @@ engine::Node* MetaBottomPanelController::GetTutorialElement(std::string_view ele
 }
 
 BottomPanelButton* MetaBottomPanelController::ButtonOf(MetaTabs tab) const {
-    return _buttons.GetOr(tab).Get();
+    engine::Ref<BottomPanelButton> button;
+    _buttons.TryGetValue(tab, button);
+    return button.Get();
 }
 
 }  // namespace moraine

@@ -41,8 +41,8 @@ void UpgradeFrame::ShowImage(StatName stat) {
     for (const auto& [each, image] : _statImageDictionary) {
         image->GetNode().SetActive(false);
     }
-    if (const auto* image = _statImageDictionary.Find(stat)) {
-        (*image)->GetNode().SetActive(true);
+    if (engine::Ref<engine::Image> image; _statImageDictionary.TryGetValue(stat, image)) {
+        image->GetNode().SetActive(true);
     }
 }
 

@@ -47,7 +47,8 @@ float ScaleOf(const BattleEnemyModel* model) {
 }  // namespace
 
 void EnemiesSpawnSystem::SpawnEnemies(const BattleEnemyData& battleData) {
-    const engine::PrefabOf<BaseEnemy> prefab = _enemiesDictionary.GetOr(battleData.Data.Type);
+    engine::PrefabOf<BaseEnemy> prefab;
+    _enemiesDictionary.TryGetValue(battleData.Data.Type, prefab);
     if (!prefab) {
         throw std::out_of_range(fmt::format("There is no template for the enemy {}", battleData.Data.Type));
     }
