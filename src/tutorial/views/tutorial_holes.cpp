@@ -211,6 +211,25 @@ void TutorialBaseHole::DoAlpha(float alpha, float duration, float delay) {
     }
 }
 
+std::optional<engine::Rect> TutorialBaseHole::Spotlight() const {
+    if (_softMask && _softMask->SpriteRenderer && _softMask->SpriteRenderer->IsEnabled() &&
+        _softMask->GetNode().IsActiveInHierarchy()) {
+        const engine::SoftHole& soft = *_softMask->SpriteRenderer;
+        const Vec2 size = soft.Size + Vec2(soft.Softness);
+        return soft.GetNode().WorldTransform().Bounds({-size / 2.f, size});
+    }
+    if (meshFilter && meshFilter->IsEnabled() && !meshFilter->Mesh.Vertices.empty()) {
+        Vec2 min = meshFilter->Mesh.Vertices.front();
+        Vec2 max = min;
+        for (const Vec2 vertex : meshFilter->Mesh.Vertices) {
+            min = glm::min(min, vertex);
+            max = glm::max(max, vertex);
+        }
+        return meshFilter->GetNode().WorldTransform().Bounds({min, max - min});
+    }
+    return std::nullopt;
+}
+
 int TutorialBaseHole::SizeClass(Vec2 size) {
     const float sum = size.x + size.y;
     return sum < 500 ? 0 : sum < 1000 ? 1 : 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,9 @@ public:
     void SetSoftColor(engine::Color color);
     void SetAlpha(float alpha);
     void DoAlpha(float alpha, float duration, float delay);
+    // The part of the screen that it keeps clear, soft edge included, in the world; nothing while it is
+    // empty.
+    std::optional<engine::Rect> Spotlight() const;
 
     const std::vector<std::pair<engine::Mesh, engine::Affine>>& Combined() const { return combine; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/dimmer.hpp"
 #include "engine/scene/register.hpp"
 #include "engine/ui/canvas.hpp"
@@ -17,6 +18,7 @@
 #include "tutorial/views/arrow_presenter.hpp"
 #include "tutorial/views/bubble_presenter_without_character.hpp"
 #include "tutorial/views/hand_presenter.hpp"
+#include "tutorial/views/tutorial_clearance.hpp"
 #include "tutorial/views/tutorial_holes.hpp"
 
 namespace moraine {
@@ -39,12 +41,13 @@ void TutorialViewController::Construct(CameraManager& cameraManager,
                                        engine::Named<engine::Canvas, "UiCanvas"> canvas,
                                        engine::Lazy<TutorialController> tutorialController,
                                        ILogger<TutorialViewController>& logger,
-                                       SceneObjectFactory& gameObjectFactory) {
+                                       SceneObjectFactory& gameObjectFactory, ViewManager& viewManager) {
     _cameraManager = &cameraManager;
     _mainCanvas = &*canvas;
     _tutorialController = tutorialController;
     _logger = &logger;
     _gameObjectFactory = &gameObjectFactory;
+    _viewManager = &viewManager;
     TutorialBaseHole::MainCanvasTransform() = _mainCanvas->GetNode();
 }
 
@@ -126,6 +129,70 @@ void TutorialViewController::Update() {
     if (released && _softCallback) {
         const auto callback = _softCallback;
         callback();
+    }
+}
+
+void TutorialViewController::LateUpdate() {
+    KeepClear();
+}
+
+// Windows open and close under a step, and the spotlights, bubble and hint come and go: every frame each of
+// the view's words goes to the free place nearest the one it was given.
+void TutorialViewController::KeepClear() {
+    namespace clearance = tutorial_clearance;
+    const engine::Rect view = engine::Camera::Main().View();
+    const std::vector<engine::Rect> windows =
+        _viewManager ? clearance::OpenWindows(*_viewManager, view) : std::vector<engine::Rect>{};
+    std::vector<engine::Rect> spotlights;
+    for (const auto& hole : _guiHoleCopies) {
+        if (const auto spotlight = hole ? hole->Spotlight() : std::nullopt) {
+            spotlights.push_back(*spotlight);
+        }
+    }
+    if (const auto spotlight = _geometryHole ? _geometryHole->Spotlight() : std::nullopt) {
+        spotlights.push_back(*spotlight);
+    }
+
+    std::vector<engine::Rect> taken = spotlights;
+    if (_bubbleWithoutCharacter && _bubbleWanted) {
+        engine::Node& bubble = _bubbleWithoutCharacter->GetNode();
+        const engine::Rect drawn = bubble.WorldBounds();
+        const engine::Vec2 offset = drawn.Min - bubble.WorldPosition();
+        std::vector<engine::Rect> obstacles = windows;
+        obstacles.insert(obstacles.end(), spotlights.begin(), spotlights.end());
+        const auto place = clearance::FreePlace({*_bubbleWanted + offset, drawn.Size}, obstacles, view);
+        if (place) {
+            bubble.SetWorldPosition({_bubbleWanted->x, place->Min.y - offset.y});
+            taken.push_back(*place);
+        }
+        // With no free place, the bubble waits unseen for one.
+        bubble.RequireComponent<engine::CanvasGroup>().Alpha = place ? 1.f : 0.f;
+    }
+
+    for (const auto& arrow : _arrowPresenters) {
+        if (arrow) {
+            const engine::Rect drawn = arrow->Bounds();
+            if (std::ranges::any_of(windows,
+                                    [&](const auto& shown) { return clearance::Overlap(drawn, shown); })) {
+                arrow->Conceal();
+            }
+            taken.push_back(drawn);
+        }
+    }
+
+    if (_tapToContinue && _tapToContinue->GetNode().IsActiveSelf()) {
+        engine::Node& hint = _tapToContinue->GetNode();
+        if (!_tapWanted) {
+            _tapWanted = hint.Position;
+        }
+        hint.Position = *_tapWanted;
+        std::vector<engine::Rect> obstacles = windows;
+        clearance::CollectShown(_mainCanvas->GetNode(), view, obstacles);
+        obstacles.insert(obstacles.end(), taken.begin(), taken.end());
+        const engine::Rect drawn = hint.WorldBounds();
+        if (const auto place = clearance::FreePlace(drawn, obstacles, view)) {
+            hint.SetWorldPosition(hint.WorldPosition() + (place->Min - drawn.Min));
+        }
     }
 }
 
@@ -382,11 +449,14 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
     auto& bubble = _bubbleWithoutCharacterPrefab.Instantiate(_uiElementParent.Get());
     _bubbleWithoutCharacter = bubble;
     bubble.ShowBubble(position, localeId, useAnchors, onlyText, onlyTextWidth);
+    _bubbleWanted = bubble.GetNode().WorldPosition();
+    KeepClear();
 }
 
 void TutorialViewController::ShowTapToContinue() {
     engine::tween::Kill(*_tapToContinue);
     _tapToContinue->GetNode().SetActive(true);
+    KeepClear();
     engine::tween::Fade(*_tapToContinue, 1, 1.5f);
 }
 
