@@ -27,6 +27,8 @@ class TutorialSoftMask : public engine::Component {
 public:
     // By size class 0, 1, 2: the width of the fading edge.
     static constexpr float Softness[] = {36, 56, 80};
+    // The widest edge around an element, so that it stays off the elements beside it.
+    static constexpr float LargestEdge = 24;
 
     bool IsInited() const { return _isInited; }
     void Init(int imgSize, engine::Vec2 size, float additionalAlpha, bool changeMaterial);
@@ -35,6 +37,7 @@ public:
     void SetDarkerVal(float darker) { _darker = darker; }
     void SetSharedColorAlpha(float alpha) { _color.A = alpha; }
     void DoAlpha(float alpha, float duration, float delay);
+    void LimitEdge(float edge);
     // Draws nothing until the next `Init`.
     void RemoveSprite();
 
@@ -104,7 +107,7 @@ public:
     void buildRectangleHighlight(engine::Node& target, const GuiHighlight& highlight);
     void buildGUIHighlight(engine::Node* target);
 
-    // The largest rectangle of the node and all below it, centred on the origin.
+    // Grows `bound` by what the node and all that is shown below it draw, in the node's own space.
     static void GetBounds(const engine::Node& obj, engine::Rect& bound);
 
 protected:
@@ -113,7 +116,8 @@ protected:
 private:
     void LateUpdate() override;
     // The place and the size of the hole.
-    std::pair<engine::Vec2, engine::Vec2> Place(engine::Node& target, const GuiHighlight& highlight);
+    std::pair<engine::Vec2, engine::Vec2> Place(engine::Node& target, const GuiHighlight& highlight,
+                                                float largestExpand);
 
     engine::Ref<engine::Canvas> _canvasComponent;
     bool _addedCanvas = false;
