@@ -5,8 +5,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text.hpp"
 #include "presentation/resources/i_resource_manager.hpp"
-#include "tests/support/screen_rig.hpp"
+#include "tests/support/level_rig.hpp"
 #include "tutorial/views/tutorial_view_controller.hpp"
 
 namespace moraine::test {
@@ -71,8 +72,8 @@ TEST(TutorialClearance, TheBubbleAndTheTapHintLeaveAnOpenWindowReadable) {
         rig.Seconds(1);
         EXPECT_THAT(rig.Review("tutorial_over_window"), testing::IsEmpty());
 
-        const engine::Node& bubble = rig.Find("TutorialBubble");
-        const engine::Node& hint = rig.Find("TapToContinue");
+        const engine::Node& bubble = *view->GetNode().Find("Canvas/Bubbles")->Children().at(0);
+        const engine::Node& hint = *view->GetNode().Find("Canvas/TapToContinue");
         ASSERT_EQ(bubble.RequireComponent<engine::CanvasGroup>().Alpha, 1) << look.Size.y;
         std::vector<const engine::Node*> kept = {&rig.Find("EventsWindow/HeaderCommon"),
                                                  &rig.Find("EventsWindow/Picture")};
@@ -92,6 +93,40 @@ TEST(TutorialClearance, TheBubbleAndTheTapHintLeaveAnOpenWindowReadable) {
         }
         EXPECT_FALSE(Overlap(hint.WorldBounds(), bubble.WorldBounds())) << look.Size.y;
         EXPECT_GE(hint.WorldBounds().Min.y, screen.Min.y) << look.Size.y;
+    }
+}
+
+// On the board, at every height, the tap hint stands clear of every button and every word on the screen.
+TEST(TutorialClearance, TheTapHintStandsWhereNothingElseIs) {
+    for (const int height : {960, 1200, 1260}) {
+        LevelRig rig({.Size = {540, height}});
+        rig.Start();
+        rig.Seconds(3);
+        auto* view = rig.Get<IResourceManager>().InstantiatePrefabByName<TutorialViewController>(
+            "Tutorial", ResourceGroup::core, nullptr);
+        ASSERT_NE(view, nullptr);
+        view->ShowTapToContinue();
+        rig.Seconds(2);
+        const engine::Node& hint = *view->GetNode().Find("Canvas/TapToContinue");
+        const engine::Node& canvas = rig.Find("UiCanvas");
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const engine::Button* button : canvas.GetComponentsInChildren<engine::Button>()) {
+            shown.emplace_back(button->GetNode().Name, button->GetNode().WorldBounds());
+        }
+        for (const engine::Text* text : canvas.GetComponentsInChildren<engine::Text>()) {
+            if (!text->Value.empty()) {
+                const engine::Node& node = text->GetNode();
+                shown.emplace_back(text->Value, node.WorldTransform().Bounds(text->TextBounds()));
+            }
+        }
+        EXPECT_THAT(shown,
+                    testing::Contains(testing::Field(&std::pair<std::string, Rect>::first, "RollButton")));
+        for (const auto& [name, bounds] : shown) {
+            EXPECT_FALSE(Overlap(hint.WorldBounds(), bounds))
+                << name << " " << height << " at " << bounds.Min.y << "+" << bounds.Size.y << " hint "
+                << hint.WorldBounds().Min.y;
+        }
+        EXPECT_GE(hint.WorldBounds().Min.y, engine::Camera::Main().View().Min.y) << height;
     }
 }
 

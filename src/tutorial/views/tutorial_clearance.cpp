@@ -24,8 +24,9 @@ bool CoversView(const Rect& rect, const Rect& view) {
     return rect.Size.x >= view.Size.x * Backdrop && rect.Size.y >= view.Size.y * Backdrop;
 }
 
-void Collect(const engine::Node& node, float alpha, const Rect& view, std::vector<Rect>& out) {
-    if (!node.IsActiveInHierarchy()) {
+void Collect(const engine::Node& node, float alpha, const Rect& view, std::vector<Rect>& out,
+             const engine::Node* skip) {
+    if (!node.IsActiveInHierarchy() || &node == skip) {
         return;
     }
     if (const auto* group = node.GetComponent<engine::CanvasGroup>()) {
@@ -45,7 +46,7 @@ void Collect(const engine::Node& node, float alpha, const Rect& view, std::vecto
         }
     }
     for (const auto& child : node.Children()) {
-        Collect(*child, alpha, view, out);
+        Collect(*child, alpha, view, out, skip);
     }
 }
 
@@ -56,8 +57,9 @@ bool Inside(const Rect& rect, const Rect& area) {
 
 }  // namespace
 
-void CollectShown(const engine::Node& root, const Rect& view, std::vector<Rect>& out) {
-    Collect(root, 1, view, out);
+void CollectShown(const engine::Node& root, const Rect& view, std::vector<Rect>& out,
+                  const engine::Node* skip) {
+    Collect(root, 1, view, out, skip);
 }
 
 std::vector<Rect> OpenWindows(const ViewManager& viewManager, const Rect& view) {

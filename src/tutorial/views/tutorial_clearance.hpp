@@ -17,9 +17,11 @@ class ViewManager;
 // Rectangles are in the world, which the canvases share.
 namespace tutorial_clearance {
 
-// What a player reads or taps below `root`: its visible texts, and the pictures and buttons drawn with a
-// sprite at least half opaque. What covers nearly all of `view` (a backdrop, a dimming) does not count.
-void CollectShown(const engine::Node& root, const engine::Rect& view, std::vector<engine::Rect>& out);
+// What a player reads or taps below `root`, but for what is below `skip`: its visible texts, and the pictures
+// and buttons drawn with a sprite at least half opaque. What covers nearly all of `view` (a backdrop, a
+// dimming) does not count.
+void CollectShown(const engine::Node& root, const engine::Rect& view, std::vector<engine::Rect>& out,
+                  const engine::Node* skip = nullptr);
 
 // The titles, pictures and buttons of every open window.
 std::vector<engine::Rect> OpenWindows(const ViewManager& viewManager, const engine::Rect& view);

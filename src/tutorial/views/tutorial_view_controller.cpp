@@ -182,17 +182,16 @@ void TutorialViewController::KeepClear() {
 
     if (_tapToContinue && _tapToContinue->GetNode().IsActiveSelf()) {
         engine::Node& hint = _tapToContinue->GetNode();
-        if (!_tapWanted) {
-            _tapWanted = hint.Position;
-        }
-        hint.Position = *_tapWanted;
-        std::vector<engine::Rect> obstacles = windows;
-        clearance::CollectShown(_mainCanvas->GetNode(), view, obstacles);
-        obstacles.insert(obstacles.end(), taken.begin(), taken.end());
         const engine::Rect drawn = hint.WorldBounds();
-        if (const auto place = clearance::FreePlace(drawn, obstacles, view)) {
-            hint.SetWorldPosition(hint.WorldPosition() + (place->Min - drawn.Min));
+        if (!_tapWanted) {
+            _tapWanted = drawn.Min;
         }
+        std::vector<engine::Rect> obstacles = windows;
+        clearance::CollectShown(_mainCanvas->GetNode(), view, obstacles, &GetNode());
+        obstacles.insert(obstacles.end(), taken.begin(), taken.end());
+        const engine::Rect wanted{*_tapWanted, drawn.Size};
+        const engine::Rect place = clearance::FreePlace(wanted, obstacles, view).value_or(wanted);
+        hint.SetWorldPosition(hint.WorldPosition() + (place.Min - drawn.Min));
     }
 }
 

@@ -143,7 +143,7 @@ private:
     ViewManager* _viewManager = nullptr;
 
     std::optional<engine::Vec2> _bubbleWanted;  // in the world, where the step put the bubble
-    std::optional<engine::Vec2> _tapWanted;     // the tap hint's place in the template
+    std::optional<engine::Vec2> _tapWanted;     // in the world, where the template puts the tap hint
 };
 
 }  // namespace moraine
