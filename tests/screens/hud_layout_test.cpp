@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/text.hpp"
 #include "foundation/config/moraine_system_model.hpp"
 #include "foundation/user/character_data.hpp"
 #include "game/battle/characters/core_character.hpp"
@@ -74,6 +75,20 @@ TEST_P(HudLayout, TheHeldCardsStayInOneRowAboveTheFight) {
             EXPECT_LE(slot.Max().x, panel.Max().x + 0.5f) << count;
         }
         EXPECT_EQ(shown, std::min(count, 22));
+    }
+
+    // Nor does it hide the texts that rise over the hero.
+    for (const ViewStatusType type :
+         {ViewStatusType::Attack, ViewStatusType::Crit, ViewStatusType::LevelUp}) {
+        rig.Level().ShowStatus(type, type == ViewStatusType::Attack ? 7 : 0);
+    }
+    const engine::Node& statuses = rig.Find("StatusesCanvas");
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        rig.Frames();
+        for (const engine::Text* text : statuses.GetComponentsInChildren<engine::Text>()) {
+            const Rect drawn = text->GetNode().WorldTransform().Bounds(text->TextBounds());
+            EXPECT_FALSE(Overlap(drawn, strip.WorldBounds())) << text->Value << " at frame " << frame;
+        }
     }
 }
 

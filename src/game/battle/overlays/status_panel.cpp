@@ -85,11 +85,15 @@ void StatusPanel::Display(Entry entry) {
                  _statusColor.At(value < 0 ? ViewStatusType::Crit : type), NeedsArrow(type), value);
     (*row)->PlayAppearAnimation();
     std::erase(_shown, *row);
+    for (const auto& older : _shown) {
+        older->Dismiss();  // so that the stack stays low, clear of what is above the fight
+    }
     _shown.insert(_shown.begin(), *row);
 }
 
 // A text rises less than its own height before the next one starts under it: rather than let the two meet,
-// the older one is pushed up, so that however many are shown and whatever their timing, none covers another.
+// the older one is pushed up as it fades, so that however many are shown and whatever their timing, none
+// covers another.
 void StatusPanel::LateUpdate() {
     std::erase_if(_shown, [](const auto& row) { return !row || !row->IsActive; });
     float floor = -std::numeric_limits<float>::infinity();
