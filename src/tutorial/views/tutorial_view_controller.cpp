@@ -140,6 +140,10 @@ void TutorialViewController::LateUpdate() {
 // the view's words goes to the free place nearest the one it was given.
 void TutorialViewController::KeepClear() {
     namespace clearance = tutorial_clearance;
+    const bool hinting = _tapToContinue && _tapToContinue->GetNode().IsActiveSelf();
+    if (!_bubbleWithoutCharacter && _arrowPresenters.empty() && !hinting) {
+        return;
+    }
     const engine::Rect view = engine::Camera::Main().View();
     const std::vector<engine::Rect> windows =
         _viewManager ? clearance::OpenWindows(*_viewManager, view) : std::vector<engine::Rect>{};
@@ -180,11 +184,12 @@ void TutorialViewController::KeepClear() {
         }
     }
 
-    if (_tapToContinue && _tapToContinue->GetNode().IsActiveSelf()) {
+    if (hinting) {
         engine::Node& hint = _tapToContinue->GetNode();
         const engine::Rect drawn = hint.WorldBounds();
         if (!_tapWanted) {
             _tapWanted = drawn.Min;
+            _tapHome = hint.Position;
         }
         std::vector<engine::Rect> obstacles = windows;
         clearance::CollectShown(_mainCanvas->GetNode(), view, obstacles, &GetNode());
@@ -526,6 +531,10 @@ void TutorialViewController::Inner_Clear() {
     engine::tween::Kill(*_tapToContinue);
     _tapToContinue->Alpha = 0;
     _tapToContinue->GetNode().SetActive(false);
+    if (_tapHome) {
+        _tapToContinue->GetNode().Position = *std::exchange(_tapHome, std::nullopt);
+        _tapWanted.reset();
+    }
     for (const auto& object : std::exchange(_objectsFromUiCanvas, {})) {
         if (object) {
             MoveBackToUiCanvas(*object);

@@ -144,6 +144,7 @@ private:
 
     std::optional<engine::Vec2> _bubbleWanted;  // in the world, where the step put the bubble
     std::optional<engine::Vec2> _tapWanted;     // in the world, where the template puts the tap hint
+    std::optional<engine::Vec2> _tapHome;       // and its position there
 };
 
 }  // namespace moraine
