@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "tests/support/screen_rig.hpp"
 #include "tutorial/views/arrow_presenter.hpp"
+#include "tutorial/views/autohide_arrow_presenter.hpp"
 #include "tutorial/views/bubble_presenter_without_character.hpp"
 #include "tutorial/views/hand_presenter.hpp"
 
@@ -147,6 +148,43 @@ TEST_F(Pointers, ADragScalesItsOffsetsAndStretchesItsTrail) {
     EXPECT_NEAR(trail.GetNode().WorldPosition().y, 0, 0.01f);
     EXPECT_NEAR(std::fmod(trail.GetNode().Rotation, 360), 0, 0.01f);
     EXPECT_NEAR(trail.SpriteRenderer->Size->x, length + 40, 0.01f);
+}
+
+// An arrow left after a tutorial shows after its count-down, and goes once: at the next press anywhere, or
+// as soon as what it points at has gone.
+TEST_F(Pointers, AnArrowLeftBehindGoesAtTheNextPressOrWithItsTarget) {
+    for (const bool byPress : {true, false}) {
+        engine::Node& target = engine::Node::Create("Target");
+        auto& arrow = Make<ArrowPresenter>("ArrowContainer");
+        arrow.GetNode().SetActive(false);
+        auto& autohide = arrow.GetNode().AddComponent<AutohideArrowPresenter>();
+        autohide.SetCheckObject(target);
+        int shown = 0;
+        int removed = 0;
+        const engine::Task<> countDown = autohide.StartCountDown(
+            1, [&](AutohideArrowPresenter&) { ++shown; }, [&](AutohideArrowPresenter&) { ++removed; });
+        rig.Seconds(0.9);
+        EXPECT_FALSE(arrow.GetNode().IsActiveSelf());
+        EXPECT_EQ(shown, 0);
+        rig.Seconds(0.2);
+        EXPECT_TRUE(arrow.GetNode().IsActiveSelf());
+        EXPECT_EQ(shown, 1);
+        rig.Seconds(1);
+        EXPECT_EQ(removed, 0);
+        for (int twice = 0; twice < 2; ++twice) {
+            if (byPress) {
+                rig.Press({100, 100});
+                rig.Release();
+            } else {
+                target.SetActive(false);
+            }
+            rig.Frames(2);
+        }
+        EXPECT_EQ(removed, 1) << byPress;
+        target.Destroy();
+        arrow.GetNode().Destroy();
+        rig.Frames();
+    }
 }
 
 // A bubble says the translation of its term, or the words it was given; with anchors it keeps its x; two
