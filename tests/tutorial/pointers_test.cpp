@@ -2,13 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/catalogue.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/support/screen_rig.hpp"
 #include "tutorial/views/arrow_presenter.hpp"
 #include "tutorial/views/autohide_arrow_presenter.hpp"
+#include "tutorial/views/bubble_presenter.hpp"
 #include "tutorial/views/bubble_presenter_without_character.hpp"
 #include "tutorial/views/hand_presenter.hpp"
 
@@ -220,6 +223,62 @@ TEST_F(Pointers, BubblesSayTheirWordsWhereTheyAreToldAndAnimateApart) {
     EXPECT_FALSE(first.BubbleShown());
     EXPECT_FLOAT_EQ(first.GetNode().Find("Field")->Scale.x, 0);
     EXPECT_FLOAT_EQ(second.GetNode().Find("Field")->Scale.x, 1);
+}
+
+// A bubble with a portrait: the portrait's shape sets the border's fill, a left-hand bubble mirrors its body
+// while its words still read from left to right, and a missing portrait leaves the border half filled.
+TEST_F(Pointers, ABubbleWithAPortraitTakesItsShapeAndCanFaceLeft) {
+    engine::Catalogue& catalogue = engine::Catalogue::Current();
+    catalogue.Add(engine::AssetKind::Template, "core", "TestPortrait",
+                  R"({"Components": {"TutorialBubbleCharacter": {"FillAmount": 0.25, "FillOrigin": 1,
+                                                                  "Clockwise": true}}})");
+    catalogue.Add(engine::AssetKind::Template, "core", "TestBubble", R"({
+        "Components": {"BubblePresenter": {"_presonageName": "Name", "_parent": "Body", "_text": "Text",
+            "_personage": "Personage", "_border": "Border", "_roundBorder": "Border",
+            "_characterParent": "Portrait", "_bubbleParent": "Group", "_bubble": "Bubble"}},
+        "Children": [
+            {"Name": "Name", "Components": {"Text": {}}},
+            {"Name": "Portrait", "Components": {"CanvasGroup": {}}, "Children": [
+                {"Name": "Border", "Components": {"CanvasGroup": {}, "Image": {}}},
+                {"Name": "Personage"}]},
+            {"Name": "Body", "Children": [{"Name": "Group", "Components": {"CanvasGroup": {}}, "Children": [
+                {"Name": "Bubble", "Components": {"CanvasGroup": {}}},
+                {"Name": "Text", "Components": {"Text": {}}}]}]}]})");
+    engine::Node& canvas = rig.Find("UiCanvas");
+
+    auto& left = Make<BubblePresenter>("TestBubble", &canvas);
+    rig.Await(left.ShowBubble({0, 250}, "tutorial_lap", "hud_roll", "TestPortrait", true, true, true));
+    At(0.5);
+    const engine::Node& root = left.GetNode();
+    EXPECT_EQ(root.Position, Vec2(0, 250));
+    EXPECT_EQ(root.Find("Name")->RequireComponent<engine::Text>().Value, "ROLL");
+    const auto& text = root.Find("Body/Group/Text")->RequireComponent<engine::Text>();
+    EXPECT_EQ(text.Value, "One lap done! After the last lap the boss waits on the start.");
+    EXPECT_EQ(text.Alignment, engine::Alignment::Center);
+    EXPECT_EQ(root.Find("Portrait/Personage")->Children().size(), 1u);
+    const auto& border = root.Find("Portrait/Border")->RequireComponent<engine::Image>();
+    EXPECT_EQ(border.FillOrigin, 1);
+    EXPECT_FLOAT_EQ(border.FillAmount, 0.25f);
+    EXPECT_TRUE(border.FillClockwise);
+    EXPECT_LT(root.Find("Body")->Scale.x, 0);
+    EXPECT_LT(root.Find("Name")->Scale.x, 0);
+    EXPECT_GT(text.GetNode().WorldScale().x, 0);  // mirrored twice, so it reads the right way
+    EXPECT_FLOAT_EQ(root.Find("Body/Group")->Scale.x, 1);
+    EXPECT_TRUE(left.BubbleShown());
+
+    auto& plain = Make<BubblePresenter>("TestBubble", &canvas);
+    rig.Await(plain.ShowBubble({0, 0}, "Plain words", "hud_roll", "NoSuchPortrait", false, true, false));
+    const auto& plainBorder = plain.GetNode().Find("Portrait/Border")->RequireComponent<engine::Image>();
+    EXPECT_EQ(plainBorder.FillOrigin, 3);
+    EXPECT_FLOAT_EQ(plainBorder.FillAmount, 0.5f);
+    EXPECT_TRUE(plain.GetNode().Find("Portrait/Personage")->Children().empty());
+    EXPECT_EQ(plain.GetNode().Find("Body/Group/Text")->RequireComponent<engine::Text>().Alignment,
+              engine::Alignment::Left);
+
+    rig.Await(left.HideBubble());
+    rig.Frames(2);
+    EXPECT_FALSE(left.GetNode().IsActiveSelf());
+    EXPECT_FALSE(left.BubbleShown());
 }
 
 }  // namespace
