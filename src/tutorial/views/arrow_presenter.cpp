@@ -1,5 +1,7 @@
 #include "tutorial/views/arrow_presenter.hpp"
 
+#include <optional>
+
 #include "engine/core/random.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/register.hpp"
@@ -24,6 +26,26 @@ Vec2 TargetOf(const PointerConfig& config) {
 }
 
 }  // namespace
+
+engine::Rect ArrowPresenter::Bounds() const {
+    std::optional<engine::Rect> bounds;
+    for (const auto& sprite : _sprites) {
+        const engine::Rect drawn = sprite->GetNode().WorldTransform().Bounds(sprite->LocalBounds());
+        if (!bounds) {
+            bounds = drawn;
+        } else {
+            const Vec2 min = glm::min(bounds->Min, drawn.Min);
+            bounds = engine::Rect{min, glm::max(bounds->Max(), drawn.Max()) - min};
+        }
+    }
+    return bounds.value_or(engine::Rect{GetNode().WorldPosition(), Vec2(0)});
+}
+
+void ArrowPresenter::Conceal() {
+    for (const auto& sprite : _sprites) {
+        sprite->SetEnabled(false);
+    }
+}
 
 void ArrowPresenter::ShowArrow(std::vector<PointerConfig> config, const std::string& animId, float scale) {
     _config = std::move(config);

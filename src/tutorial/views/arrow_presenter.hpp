@@ -21,6 +21,10 @@ public:
     // Needs at least one config. An arrow can be shown again, also while it is hiding.
     void ShowArrow(std::vector<PointerConfig> config, const std::string& animId, float scale);
     engine::Task<> HideArrow();
+    // What its sprites cover now, in the world.
+    engine::Rect Bounds() const;
+    // Stops drawing it for good: for an arrow that would cross what the player must read.
+    void Conceal();
 
     engine::Ref<engine::Node> Arrow;
 

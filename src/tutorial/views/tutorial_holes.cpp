@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/core/runtime.hpp"
 #include "engine/render/dimmer.hpp"
 #include "engine/scene/register.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "tutorial/model/step_highlight.hpp"
 
 namespace moraine {
@@ -46,6 +49,13 @@ void TutorialSoftMask::Init(int imgSize, Vec2 size, float additionalAlpha, bool 
         _color = _color.WithAlpha(0);
     }
     Apply();
+}
+
+void TutorialSoftMask::LimitEdge(float edge) {
+    if (SpriteRenderer) {
+        SpriteRenderer->Softness = std::min(SpriteRenderer->Softness, edge);
+        SpriteRenderer->CornerRadius = std::min(SpriteRenderer->CornerRadius, edge);
+    }
 }
 
 void TutorialSoftMask::SetColor(engine::Color color) {
@@ -211,6 +221,25 @@ void TutorialBaseHole::DoAlpha(float alpha, float duration, float delay) {
     }
 }
 
+std::optional<engine::Rect> TutorialBaseHole::Spotlight() const {
+    if (_softMask && _softMask->SpriteRenderer && _softMask->SpriteRenderer->IsEnabled() &&
+        _softMask->GetNode().IsActiveInHierarchy()) {
+        const engine::SoftHole& soft = *_softMask->SpriteRenderer;
+        const Vec2 size = soft.Size + Vec2(soft.Softness);
+        return soft.GetNode().WorldTransform().Bounds({-size / 2.f, size});
+    }
+    if (meshFilter && meshFilter->IsEnabled() && !meshFilter->Mesh.Vertices.empty()) {
+        Vec2 min = meshFilter->Mesh.Vertices.front();
+        Vec2 max = min;
+        for (const Vec2 vertex : meshFilter->Mesh.Vertices) {
+            min = glm::min(min, vertex);
+            max = glm::max(max, vertex);
+        }
+        return meshFilter->GetNode().WorldTransform().Bounds({min, max - min});
+    }
+    return std::nullopt;
+}
+
 int TutorialBaseHole::SizeClass(Vec2 size) {
     const float sum = size.x + size.y;
     return sum < 500 ? 0 : sum < 1000 ? 1 : 2;
@@ -218,17 +247,40 @@ int TutorialBaseHole::SizeClass(Vec2 size) {
 
 // GUI hole.
 
+// Only what is shown counts, and not what surrounds the element on all sides (a halo, a glow): the hole
+// fits the element itself, not its decoration.
 void TutorialGuiHole::GetBounds(const engine::Node& obj, engine::Rect& bound) {
-    const Vec2 size = obj.LocalRect().Size;
-    const Vec2 half = glm::max(-bound.Min, bound.Max());
-    const Vec2 grown = glm::max(half, size / 2.f);
-    bound = {-grown, grown * 2.f};
-    for (const auto& child : obj.Children()) {
-        GetBounds(*child, bound);
-    }
+    const engine::Affine toTarget = obj.WorldTransform().Inverse();
+    const Vec2 own = obj.LocalRect().Size;
+    const auto grow = [&](const engine::Rect& rect) {
+        if (rect.Size.x > own.x && rect.Size.y > own.y) {
+            return;
+        }
+        const Vec2 min = glm::min(bound.Min, rect.Min);
+        bound = {min, glm::max(bound.Max(), rect.Max()) - min};
+    };
+    const auto visit = [&](const auto& self, const engine::Node& node) -> void {
+        for (const auto& child : node.Children()) {
+            if (!child->IsActiveInHierarchy()) {
+                continue;
+            }
+            const auto* image = child->GetComponent<engine::Image>();
+            const auto* text = child->GetComponent<engine::Text>();
+            if (image && image->IsEnabled() && image->Color.A > 0) {
+                grow(toTarget.Bounds(child->WorldBounds()));
+            } else if (text && text->IsEnabled() && !text->Value.empty()) {
+                grow(toTarget.Bounds(child->WorldTransform().Bounds(text->TextBounds())));
+            }
+            self(self, *child);
+        }
+    };
+    const Vec2 min = glm::min(bound.Min, obj.LocalRect().Min);
+    bound = {min, glm::max(bound.Max(), obj.LocalRect().Max()) - min};
+    visit(visit, obj);
 }
 
-std::pair<Vec2, Vec2> TutorialGuiHole::Place(engine::Node& target, const GuiHighlight& highlight) {
+std::pair<Vec2, Vec2> TutorialGuiHole::Place(engine::Node& target, const GuiHighlight& highlight,
+                                             float largestExpand) {
     if (meshFilter) {
         meshFilter->Sprite = {};
     }
@@ -238,28 +290,31 @@ std::pair<Vec2, Vec2> TutorialGuiHole::Place(engine::Node& target, const GuiHigh
     _customOffset = highlight.offset.Value() * scale / canvasScale;
     Vec2 size(highlight.width, highlight.height);
     if (highlight.width == 0 && highlight.height == 0) {
-        engine::Rect box;
+        engine::Rect box = target.LocalRect();
         GetBounds(target, box);
-        size = box.Size + Vec2(static_cast<float>(highlight.expand));
+        size = box.Size + Vec2(std::min(static_cast<float>(highlight.expand), largestExpand));
+        _customOffset += box.Centre() * scale;  // about the middle of what is drawn, not the pivot
     }
     _target = target;
     return {target.WorldPosition() + _customOffset, size};
 }
 
+// The clear part covers the element and the soft edge lies just outside it, never on its neighbours.
 void TutorialGuiHole::buildSoftHighlight(engine::Node& target, const GuiHighlight& highlight) {
-    const auto [position, size] = Place(target, highlight);
+    const auto [position, size] = Place(target, highlight, TutorialSoftMask::LargestEdge);
     buildQuadHihghlight(position, static_cast<int>(size.x), static_cast<int>(size.y), target.WorldScale());
     // The soft edge draws the hole; a hard quad under it would show its corners.
     meshFilter->SetEnabled(false);
     if (_softMask) {
         const int imgSize = highlight.softMaskIndex == -1 ? SizeClass(size) : highlight.softMaskIndex;
         _softMask->Init(imgSize, size, 0.35f, true);
+        _softMask->LimitEdge(TutorialSoftMask::LargestEdge);
     }
     _observeTargetPos = true;
 }
 
 void TutorialGuiHole::buildRectangleHighlight(engine::Node& target, const GuiHighlight& highlight) {
-    const auto [position, size] = Place(target, highlight);
+    const auto [position, size] = Place(target, highlight, std::numeric_limits<float>::infinity());
     buildRectangleHihghlight(position, static_cast<int>(size.x), static_cast<int>(size.y),
                              target.WorldScale());
     _observeTargetPos = true;
@@ -316,6 +371,7 @@ void TutorialGeometryHole::buildGeometryHightLight(const GeometryHighlight& high
     if (_softMask) {
         const int imgSize = highlight.softMaskIndex == -1 ? SizeClass(size) : highlight.softMaskIndex;
         _softMask->Init(imgSize, size, 0.35f, true);
+        _softMask->LimitEdge(TutorialSoftMask::LargestEdge);
     }
 }
 

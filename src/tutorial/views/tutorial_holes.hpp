@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,8 @@ class TutorialSoftMask : public engine::Component {
 public:
     // By size class 0, 1, 2: the width of the fading edge.
     static constexpr float Softness[] = {36, 56, 80};
+    // The widest edge around an element, so that it stays off the elements beside it.
+    static constexpr float LargestEdge = 24;
 
     bool IsInited() const { return _isInited; }
     void Init(int imgSize, engine::Vec2 size, float additionalAlpha, bool changeMaterial);
@@ -34,6 +37,7 @@ public:
     void SetDarkerVal(float darker) { _darker = darker; }
     void SetSharedColorAlpha(float alpha) { _color.A = alpha; }
     void DoAlpha(float alpha, float duration, float delay);
+    void LimitEdge(float edge);
     // Draws nothing until the next `Init`.
     void RemoveSprite();
 
@@ -72,6 +76,9 @@ public:
     void SetSoftColor(engine::Color color);
     void SetAlpha(float alpha);
     void DoAlpha(float alpha, float duration, float delay);
+    // The part of the screen that it keeps clear, soft edge included, in the world; nothing while it is
+    // empty.
+    std::optional<engine::Rect> Spotlight() const;
 
     const std::vector<std::pair<engine::Mesh, engine::Affine>>& Combined() const { return combine; }
 
@@ -100,7 +107,7 @@ public:
     void buildRectangleHighlight(engine::Node& target, const GuiHighlight& highlight);
     void buildGUIHighlight(engine::Node* target);
 
-    // The largest rectangle of the node and all below it, centred on the origin.
+    // Grows `bound` by what the node and all that is shown below it draw, in the node's own space.
     static void GetBounds(const engine::Node& obj, engine::Rect& bound);
 
 protected:
@@ -109,7 +116,8 @@ protected:
 private:
     void LateUpdate() override;
     // The place and the size of the hole.
-    std::pair<engine::Vec2, engine::Vec2> Place(engine::Node& target, const GuiHighlight& highlight);
+    std::pair<engine::Vec2, engine::Vec2> Place(engine::Node& target, const GuiHighlight& highlight,
+                                                float largestExpand);
 
     engine::Ref<engine::Canvas> _canvasComponent;
     bool _addedCanvas = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/dimmer.hpp"
 #include "engine/scene/register.hpp"
 #include "engine/ui/canvas.hpp"
@@ -17,6 +18,7 @@
 #include "tutorial/views/arrow_presenter.hpp"
 #include "tutorial/views/bubble_presenter_without_character.hpp"
 #include "tutorial/views/hand_presenter.hpp"
+#include "tutorial/views/tutorial_clearance.hpp"
 #include "tutorial/views/tutorial_holes.hpp"
 
 namespace moraine {
@@ -39,12 +41,13 @@ void TutorialViewController::Construct(CameraManager& cameraManager,
                                        engine::Named<engine::Canvas, "UiCanvas"> canvas,
                                        engine::Lazy<TutorialController> tutorialController,
                                        ILogger<TutorialViewController>& logger,
-                                       SceneObjectFactory& gameObjectFactory) {
+                                       SceneObjectFactory& gameObjectFactory, ViewManager& viewManager) {
     _cameraManager = &cameraManager;
     _mainCanvas = &*canvas;
     _tutorialController = tutorialController;
     _logger = &logger;
     _gameObjectFactory = &gameObjectFactory;
+    _viewManager = &viewManager;
     TutorialBaseHole::MainCanvasTransform() = _mainCanvas->GetNode();
 }
 
@@ -126,6 +129,74 @@ void TutorialViewController::Update() {
     if (released && _softCallback) {
         const auto callback = _softCallback;
         callback();
+    }
+}
+
+void TutorialViewController::LateUpdate() {
+    KeepClear();
+}
+
+// Windows open and close under a step, and the spotlights, bubble and hint come and go: every frame each of
+// the view's words goes to the free place nearest the one it was given.
+void TutorialViewController::KeepClear() {
+    namespace clearance = tutorial_clearance;
+    const bool hinting = _tapToContinue && _tapToContinue->GetNode().IsActiveSelf();
+    if (!_bubbleWithoutCharacter && _arrowPresenters.empty() && !hinting) {
+        return;
+    }
+    const engine::Rect view = engine::Camera::Main().View();
+    const std::vector<engine::Rect> windows =
+        _viewManager ? clearance::OpenWindows(*_viewManager, view) : std::vector<engine::Rect>{};
+    std::vector<engine::Rect> spotlights;
+    for (const auto& hole : _guiHoleCopies) {
+        if (const auto spotlight = hole ? hole->Spotlight() : std::nullopt) {
+            spotlights.push_back(*spotlight);
+        }
+    }
+    if (const auto spotlight = _geometryHole ? _geometryHole->Spotlight() : std::nullopt) {
+        spotlights.push_back(*spotlight);
+    }
+
+    std::vector<engine::Rect> taken = spotlights;
+    if (_bubbleWithoutCharacter && _bubbleWanted) {
+        engine::Node& bubble = _bubbleWithoutCharacter->GetNode();
+        const engine::Rect drawn = bubble.WorldBounds();
+        const engine::Vec2 offset = drawn.Min - bubble.WorldPosition();
+        std::vector<engine::Rect> obstacles = windows;
+        obstacles.insert(obstacles.end(), spotlights.begin(), spotlights.end());
+        const auto place = clearance::FreePlace({*_bubbleWanted + offset, drawn.Size}, obstacles, view);
+        if (place) {
+            bubble.SetWorldPosition({_bubbleWanted->x, place->Min.y - offset.y});
+            taken.push_back(*place);
+        }
+        // With no free place, the bubble waits unseen for one.
+        bubble.RequireComponent<engine::CanvasGroup>().Alpha = place ? 1.f : 0.f;
+    }
+
+    for (const auto& arrow : _arrowPresenters) {
+        if (arrow) {
+            const engine::Rect drawn = arrow->Bounds();
+            if (std::ranges::any_of(windows,
+                                    [&](const auto& shown) { return clearance::Overlap(drawn, shown); })) {
+                arrow->Conceal();
+            }
+            taken.push_back(drawn);
+        }
+    }
+
+    if (hinting) {
+        engine::Node& hint = _tapToContinue->GetNode();
+        const engine::Rect drawn = hint.WorldBounds();
+        if (!_tapWanted) {
+            _tapWanted = drawn.Min;
+            _tapHome = hint.Position;
+        }
+        std::vector<engine::Rect> obstacles = windows;
+        clearance::CollectShown(_mainCanvas->GetNode(), view, obstacles, &GetNode());
+        obstacles.insert(obstacles.end(), taken.begin(), taken.end());
+        const engine::Rect wanted{*_tapWanted, drawn.Size};
+        const engine::Rect place = clearance::FreePlace(wanted, obstacles, view).value_or(wanted);
+        hint.SetWorldPosition(hint.WorldPosition() + (place.Min - drawn.Min));
     }
 }
 
@@ -382,11 +453,14 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
     auto& bubble = _bubbleWithoutCharacterPrefab.Instantiate(_uiElementParent.Get());
     _bubbleWithoutCharacter = bubble;
     bubble.ShowBubble(position, localeId, useAnchors, onlyText, onlyTextWidth);
+    _bubbleWanted = bubble.GetNode().WorldPosition();
+    KeepClear();
 }
 
 void TutorialViewController::ShowTapToContinue() {
     engine::tween::Kill(*_tapToContinue);
     _tapToContinue->GetNode().SetActive(true);
+    KeepClear();
     engine::tween::Fade(*_tapToContinue, 1, 1.5f);
 }
 
@@ -457,6 +531,10 @@ void TutorialViewController::Inner_Clear() {
     engine::tween::Kill(*_tapToContinue);
     _tapToContinue->Alpha = 0;
     _tapToContinue->GetNode().SetActive(false);
+    if (_tapHome) {
+        _tapToContinue->GetNode().Position = *std::exchange(_tapHome, std::nullopt);
+        _tapWanted.reset();
+    }
     for (const auto& object : std::exchange(_objectsFromUiCanvas, {})) {
         if (object) {
             MoveBackToUiCanvas(*object);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/container.hpp"
@@ -30,13 +31,15 @@ class TutorialController;
 class TutorialGeometryHole;
 class TutorialGuiHole;
 class TutorialPointerHandler;
+class ViewManager;
 struct GeometryHighlight;
 struct GuiHighlight;
 struct StepHighlight;
 
 // Draws the tutorial: the dimmed screen with its holes, pointers, bubbles and the tap hint, on the root of
 // the template "Tutorial". It lets presses through to what it highlights, and says when a watched element
-// has gone.
+// has gone. Its words keep clear of what they would hide: the bubble moves off an open window's titles,
+// pictures and buttons (and its arrow goes), and the tap hint stands where nothing else is.
 class TutorialViewController : public engine::Component {
     ENGINE_COMPONENT(engine::Component);
 
@@ -47,7 +50,8 @@ public:
     // The container calls it when the template is instantiated.
     void Construct(CameraManager& cameraManager, engine::Named<engine::Canvas, "UiCanvas"> canvas,
                    engine::Lazy<TutorialController> tutorialController,
-                   ILogger<TutorialViewController>& logger, SceneObjectFactory& gameObjectFactory);
+                   ILogger<TutorialViewController>& logger, SceneObjectFactory& gameObjectFactory,
+                   ViewManager& viewManager);
 
     // Removes what the step showed, but for the dimming: pointers and bubbles at once, the rest after
     // `delay`.
@@ -93,6 +97,8 @@ public:
 
 private:
     void Update() override;
+    void LateUpdate() override;
+    void KeepClear();
     void Inner_ClearWithoutDelay();
     void Inner_Clear();
     void AddPointer(std::vector<PointerConfig>& list, const PointerConfig& config, int priority);
@@ -134,6 +140,11 @@ private:
     engine::Lazy<TutorialController> _tutorialController;
     ILogger<TutorialViewController>* _logger = nullptr;
     SceneObjectFactory* _gameObjectFactory = nullptr;
+    ViewManager* _viewManager = nullptr;
+
+    std::optional<engine::Vec2> _bubbleWanted;  // in the world, where the step put the bubble
+    std::optional<engine::Vec2> _tapWanted;     // in the world, where the template puts the tap hint
+    std::optional<engine::Vec2> _tapHome;       // and its position there
 };
 
 }  // namespace moraine

@@ -20,19 +20,23 @@ constexpr float RiseTime = 0.5f / TimeScale;
 constexpr float Rise = 10;
 }  // namespace
 
+void EnemyDamage::OnCreate() {
+    _restY = _text->GetNode().Position.y;
+}
+
 void EnemyDamage::Show(const DamageInfo& info) {
+    GetNode().SetActive(true);  // a new copy learns its place on its first activation
     const FontMaterial& material = info.IsCrit ? _critMaterial : _damageMaterial;
     _text->Value = info.IsMiss || info.IsCounterAttack || info.IsHeal ? "" : engine::FloatText(info.Damage);
     _text->FontSize = info.IsCrit ? CritFontSize : DamageFontSize;
     _text->Color = material.Color.WithAlpha(0);
     _text->Outline = material.Outline;
-    _text->GetNode().Position.y = 0;
-    GetNode().SetActive(true);
+    _text->GetNode().Position.y = _restY;
 
     using namespace engine;
     tween::Kill(*this);
     Sequence(*this)
-        .Append(tween::AnchorMoveY(_text->GetNode(), Rise, RiseTime).SetEase(Ease::Linear))
+        .Append(tween::AnchorMoveY(_text->GetNode(), _restY + Rise, RiseTime).SetEase(Ease::Linear))
         .Join(tween::Fade(*_text, 1, FadeTime).SetEase(Ease::Linear))
         .Append(tween::Fade(*_text, 0, FadeTime).SetEase(Ease::Linear))
         .OnComplete([this] {

@@ -20,7 +20,8 @@ struct FontMaterial {
 };
 BOOST_DESCRIBE_STRUCT(FontMaterial, (), (Color, Outline))
 
-// The number that rises from a hit.
+// The number that rises from a hit, from where the template puts it: under the point where the status texts
+// start, so that the two never meet.
 class EnemyDamage : public engine::Component {
     ENGINE_COMPONENT(engine::Component);
 
@@ -29,8 +30,12 @@ public:
 
     engine::Event<EnemyDamage&> OnHide;
 
+protected:
+    void OnCreate() override;
+
 private:
     engine::Ref<engine::Text> _text;
+    float _restY = 0;
     FontMaterial _damageMaterial;
     FontMaterial _critMaterial;
 };

@@ -43,6 +43,15 @@ void StatusItem::PlayAppearAnimation() {
         .OnComplete([this] { Hide(); });
 }
 
+void StatusItem::Dismiss() {
+    using namespace engine;
+    if (!IsActive) {
+        return;
+    }
+    tween::Kill(*this);
+    Sequence(*this).Append(tween::Fade(*_canvasGroup, 0, FadeTime)).OnComplete([this] { Hide(); });
+}
+
 void StatusItem::Hide() {
     IsActive = false;
     _canvasGroup->Alpha = 0;

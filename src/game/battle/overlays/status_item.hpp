@@ -21,6 +21,8 @@ public:
     void Init(std::string text, engine::Color color, bool showArrow, float value);
     // Rises, stays, fades and hides.
     void PlayAppearAnimation();
+    // Fades out now, for a text that a newer one pushes up.
+    void Dismiss();
     void Hide();
 
     bool IsActive = false;

@@ -54,6 +54,7 @@ void CoreSkillsPanel::TakeCard(const CardModel& card) {
     }
     (*slot)->InitCard(card, _resourceManager->GetSpriteByName(card.IconKey, ResourceGroup::core_icons));
     _activeItems.emplace_back(card, *slot);
+    Arrange();
 }
 
 void CoreSkillsPanel::RemoveCard(const CardModel& card) {
@@ -61,6 +62,31 @@ void CoreSkillsPanel::RemoveCard(const CardModel& card) {
     if (shown != _activeItems.end()) {
         shown->second->Disable();
         _activeItems.erase(shown);
+        Arrange();
+    }
+}
+
+// One row across the strip, centred, in the order of the slots: once the cards no longer fit side by side
+// they overlap, each later one over the one before, so that the strip never grows into the fight below it.
+void CoreSkillsPanel::Arrange() {
+    std::vector<engine::Node*> shown;
+    for (const auto& item : _items) {
+        if (std::ranges::count(_activeItems, item, &ShownCard::second) > 0) {
+            shown.push_back(&item->GetNode());
+        }
+    }
+    if (shown.empty()) {
+        return;
+    }
+    const float width = GetNode().LocalRect().Size.x;
+    const float card = shown.front()->Size.x;
+    const auto count = static_cast<float>(shown.size());
+    const float step = count > 1 ? std::min(card + Spacing, (width - card) / (count - 1)) : 0;
+    float x = -step * (count - 1) / 2;
+    for (engine::Node* node : shown) {
+        node->Position = {x, 0};
+        node->SetAsLastSibling();
+        x += step;
     }
 }
 

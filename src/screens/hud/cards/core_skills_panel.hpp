@@ -47,6 +47,9 @@ private:
     void Init();
     void TakeCard(const CardModel& card);
     void RemoveCard(const CardModel& card);
+    void Arrange();
+
+    static constexpr float Spacing = 8;
 
     std::vector<engine::Ref<CoreSkillItem>> _items;
 

@@ -36,6 +36,27 @@ bool Approximately(float a, float b) {
            std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
 }
 
+// What a node draws: its own rectangle and those of everything shown below it, in the world.
+engine::Rect DrawnBounds(const engine::Node& node) {
+    engine::Rect bounds = node.WorldBounds();
+    for (const auto& child : node.Children()) {
+        if (child->IsActiveInHierarchy()) {
+            const engine::Rect inner = DrawnBounds(*child);
+            const engine::Vec2 min = glm::min(bounds.Min, inner.Min);
+            bounds = {min, glm::max(bounds.Max(), inner.Max()) - min};
+        }
+    }
+    return bounds;
+}
+
+// Where a pill's drawing lies when it is not swollen.
+engine::Rect RestBounds(const engine::Node& pill) {
+    const engine::Rect drawn = DrawnBounds(pill);
+    const engine::Vec2 centre = pill.WorldPosition();
+    const engine::Vec2 scale = pill.Scale;
+    return {centre + (drawn.Min - centre) / scale, drawn.Size / scale};
+}
+
 engine::Sequence Swell(const engine::Slider& slider, float scale) {
     engine::Node& node = slider.GetNode();
     return engine::Sequence(slider)
@@ -110,10 +131,32 @@ bool StatPanel::StartCount(Counter& counter, float value, engine::Slider& slider
     counter.Target = value;
     counter.Animation.Kill();
     counter.Animation =
-        Swell(slider, StatSwell)
+        Swell(slider, StatSwellOf(slider))
             .Insert(CountStart,
                     engine::tween::To(*this, counter.Shown, value, CountTime).OnUpdate(std::move(onUpdate)));
     return true;
+}
+
+// A pill swells about its middle into no more than half the gap to each pill beside it, so that however
+// many swell at once, none grows over another.
+float StatPanel::StatSwellOf(const engine::Slider& pill) const {
+    const engine::Rect own = RestBounds(pill.GetNode());
+    const float centre = pill.GetNode().WorldPosition().x;
+    float swell = StatSwell;
+    for (const auto& other : {_hpSlider, _attackSlider, _defenceSlider}) {
+        if (other.Get() == &pill) {
+            continue;
+        }
+        const engine::Rect them = RestBounds(other->GetNode());
+        if (them.Min.x >= own.Max().x && own.Max().x > centre) {
+            const float edge = own.Max().x + (them.Min.x - own.Max().x) / 2;
+            swell = std::min(swell, (edge - centre) / (own.Max().x - centre));
+        } else if (them.Max().x <= own.Min.x && own.Min.x < centre) {
+            const float edge = own.Min.x - (own.Min.x - them.Max().x) / 2;
+            swell = std::min(swell, (centre - edge) / (centre - own.Min.x));
+        }
+    }
+    return std::max(swell, 1.f);
 }
 
 void StatPanel::ExpChanged(int level, std::int64_t xp) {

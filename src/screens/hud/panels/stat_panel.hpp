@@ -43,6 +43,7 @@ private:
     void MaxHealthChanged(float value);
     void StatChanged(Counter& counter, float value, engine::Slider& slider, engine::Text& text);
     bool StartCount(Counter& counter, float value, engine::Slider& slider, std::function<void()> onUpdate);
+    float StatSwellOf(const engine::Slider& pill) const;
     void ExpChanged(int level, std::int64_t xp);
     void UpdateHealthBar();
     void UpdateLevelText();
