@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/skeleton_animation.hpp"
@@ -29,19 +31,25 @@ TEST(BattleStage, EveryLocationHasItsEnemiesAndEachCanPlayItsPart) {
     using enum ResourceGroup;
     Arena arena;
     auto& resources = arena.Rig.Get<IResourceManager>();
-    const auto check = [&](const std::string& name, ResourceGroup group) {
+    const auto check = [&](const std::string& name, ResourceGroup group) -> const engine::SkeletonAsset& {
         BaseEnemy& enemy = resources.GetPrefabByName<BaseEnemy>(name, group).Instantiate(nullptr);
-        EXPECT_EQ(enemy.SkeletonAnimation().GetSkeleton()->Group, engine::EnumName(group));
         EXPECT_LE(enemy.SkeletonAnimation().FindDuration("death").value(), 1.5f);
         EXPECT_TRUE(enemy.SkeletonAnimation().FindBone(enemy.VfxBone()));
+        return *enemy.SkeletonAnimation().GetSkeleton();
     };
+    // The first location's boss is the golem of the shared group; every other one is drawn for its location.
+    std::set<std::string> bosses;
     for (const ResourceGroup location : {location1, location2, location3, location4, location5}) {
         arena.Rig.Load({location});
         for (const char* name : {"Warrior", "Mage", "Rouge", "Archer"}) {
-            check(name, location);
+            EXPECT_EQ(check(name, location).Group, engine::EnumName(location)) << name;
         }
+        const engine::SkeletonAsset& boss = check("Boss", location);
+        EXPECT_EQ(boss.Group, engine::EnumName(location == location1 ? core_enemies : location));
+        bosses.insert(boss.Group + "/" + boss.Name);
         resources.GetPrefabByName<CoreBaseEvent>("Event", location).Instantiate(nullptr);
     }
+    EXPECT_EQ(bosses.size(), 5u);
     check("MoraineEnemy", core_enemies);
     check("Mimic", core_enemies);
     EXPECT_THAT(arena.Rig.Errors, IsEmpty());

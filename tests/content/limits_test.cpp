@@ -86,7 +86,8 @@ TEST_F(ShippedLimits, FightsUseTheSixEnemiesAndMiniBossesOfferNoneOrThree) {
     for (const ShippedLocation& location : Content.Locations) {
         SCOPED_TRACE(fmt::format("location {}", location.Index));
         ASSERT_NE(location.Boss, nullptr);
-        EXPECT_TRUE(FightingTypes.contains(location.Boss->Type)) << location.Boss->Id;
+        // Each location's boss is the one drawn for it.
+        EXPECT_EQ(location.Boss->Type, EnemyType::Boss) << location.Boss->Id;
         for (const auto& [id, enemy] : location.Battles) {
             EXPECT_TRUE(FightingTypes.contains(enemy->Type)) << id;
         }
@@ -189,6 +190,11 @@ TEST_F(ShippedLimits, EveryCardHasAnEffectInFractions) {
         if (card.Infinity) {
             ++endless[card.Rarity];
         }
+    }
+    // When the hero holds every card that leaves the deck, a deal falls back on the placeholders of its
+    // rarity.
+    for (const CardModel& card : Model.CardsModel.PlaceholderCards) {
+        ++endless[card.Rarity];
     }
     for (const auto& [rarity, asked] : CardsAskedFor(Model)) {
         EXPECT_GE(endless[rarity], asked) << engine::EnumName(rarity);

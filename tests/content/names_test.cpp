@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -8,7 +9,10 @@
 #include "engine/scene/prefab.hpp"
 #include "engine/text/font_face.hpp"
 #include "engine/text/utf8.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "foundation/utils/string_extensions.hpp"
 #include "game/battle/characters/base_character.hpp"
 #include "presentation/resources/resource_group.hpp"
@@ -118,9 +122,63 @@ std::vector<ResourceGroup> AllGroups() {
     return groups;
 }
 
+// What a wide button of one kind looks like: its template's sprites and tint, and its label's font, colours
+// and outline.
+struct ButtonLook {
+    std::string Pressed;
+    engine::Color Tint;
+    std::string Font;
+    engine::Color LabelColor;
+    engine::Color OutlineColor;
+};
+
+std::string NameOf(const auto& asset) {
+    return asset ? asset->Name : "";
+}
+
+// By sprite, as the templates of the kit draw them.
+std::map<std::string, ButtonLook> ButtonKinds(engine::Node& canvas) {
+    std::map<std::string, ButtonLook> kinds;
+    for (const char* kind :
+         {"MainButton", "ConfirmButton", "DeclineButton", "NeutralButton", "VioletButton"}) {
+        engine::Node& button =
+            engine::Prefab(engine::Require<engine::TemplateAsset>(kind, "core")).Instantiate(&canvas);
+        const auto& image = button.RequireComponent<engine::Image>();
+        const auto& label = button.Find("Label")->RequireComponent<engine::Text>();
+        kinds[NameOf(image.Sprite)] = {NameOf(button.RequireComponent<engine::Button>().PressedSprite),
+                                       image.Color, NameOf(label.Font), label.Color, label.OutlineColor};
+        button.Destroy();
+    }
+    return kinds;
+}
+
+// A window may size a button and name its label, but a button that shows a kind's sprite looks like every
+// other button of that kind.
+void ExpectButtonsOfTheirKind(const engine::Node& copy, const std::map<std::string, ButtonLook>& kinds) {
+    for (const engine::Button* button : copy.GetComponentsInChildren<engine::Button>(true)) {
+        const engine::Image* image = button->TargetGraphic.Get();
+        const auto kind = image ? kinds.find(NameOf(image->Sprite)) : kinds.end();
+        if (kind == kinds.end()) {
+            continue;
+        }
+        SCOPED_TRACE(button->GetNode().Path());
+        const ButtonLook& look = kind->second;
+        EXPECT_EQ(NameOf(button->PressedSprite), look.Pressed);
+        EXPECT_EQ(image->Color, look.Tint);
+        const engine::Node* label = button->GetNode().Find("Label");
+        ASSERT_TRUE(label && label->GetComponent<engine::Text>());
+        const engine::Text& text = *label->GetComponent<engine::Text>();
+        EXPECT_EQ(NameOf(text.Font), look.Font);
+        EXPECT_EQ(text.Color, look.LabelColor);
+        EXPECT_EQ(text.OutlineColor, look.OutlineColor);
+        EXPECT_GT(text.Outline, 0);  // sized to the label, which may be smaller than the kind's
+    }
+}
+
 // Every template of every group is copied onto the canvas of a level in both languages and lives for a
-// second: no unknown component, field, node, asset, skin or animation, and no error. A character's dictionary
-// names only animations that its skeleton has. Every skeleton compiles, including those that are only bases.
+// second: no unknown component, field, node, asset, skin or animation, and no error. Every wide button looks
+// like the others of its kind. A character's dictionary names only animations that its skeleton has. Every
+// skeleton compiles, including those that are only bases.
 TEST(ShippedContent, EveryTemplateComesToLifeInEveryLanguage) {
     for (const char* language : {"English", "Japanese"}) {
         SCOPED_TRACE(language);
@@ -129,6 +187,8 @@ TEST(ShippedContent, EveryTemplateComesToLifeInEveryLanguage) {
         rig.Start(0);
         rig.Load(AllGroups());
         engine::Node& canvas = rig.Views().GetCanvas().GetNode();
+        const std::map<std::string, ButtonLook> buttonKinds = ButtonKinds(canvas);
+        ASSERT_EQ(buttonKinds.size(), 5u);
         int count = 0;
         for (const ResourceGroup groupId : AllGroups()) {
             const std::string group = engine::EnumName(groupId);
@@ -142,6 +202,7 @@ TEST(ShippedContent, EveryTemplateComesToLifeInEveryLanguage) {
                     engine::Node& copy =
                         engine::Prefab(engine::Require<engine::TemplateAsset>(asset.Address, group))
                             .Instantiate(&canvas);
+                    ExpectButtonsOfTheirKind(copy, buttonKinds);
                     rig.Frames(2);
                     for (const BaseCharacter* character : copy.GetComponentsInChildren<BaseCharacter>(true)) {
                         for (const AnimationKey key :

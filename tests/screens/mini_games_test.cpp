@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <numeric>
 #include <set>
@@ -219,6 +220,28 @@ TEST_F(MiniGames, TheMerchantClosesWhenTheLastCoinsWinNothing) {
     EXPECT_FALSE(Views().IsShowing(Window::LuckyMerchant));
     EXPECT_EQ(TakenCards(), 0);
     EXPECT_TRUE(CanPressRoll());
+}
+
+// The shipped chances, through the reels' own deals: a paid spin usually wins a card on every reel. The rates
+// that it prints are those of docs/balance.md.
+TEST_F(MiniGames, APaidSpinOfTheMerchantUsuallyWinsACard) {
+    auto& merchant = Open<LuckyMerchant>(Window::LuckyMerchant, "Merchant");
+    constexpr int Spins = 600;
+    const CardRarity rarities[] = {CardRarity::Common, CardRarity::Epic, CardRarity::Legendary};
+    for (int reel = 0; reel < 3; ++reel) {
+        SlotView& slot = *merchant.Slots().at(reel);
+        int won = 0;
+        for (int spin = 0; spin < Spins; ++spin) {
+            slot.OnRollEnd();
+            won += slot.Entries().front().Model.has_value();
+        }
+        const double rate = static_cast<double>(won) / Spins;
+        std::cout << fmt::format("{} reel: {} of {} spins win a card ({:.0f} %)\n",
+                                 engine::EnumName(rarities[reel]), won, Spins, rate * 100);
+        EXPECT_GE(rate, 0.6) << reel;
+    }
+    Seconds(1);
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 TEST_F(MiniGames, TheWheelRunsWholeTurnsToTheDrawnCardAndGivesItOnce) {

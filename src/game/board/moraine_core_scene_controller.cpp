@@ -110,7 +110,9 @@ engine::Task<> MoraineCoreSceneController::LoadResources() {
         location->BackgroundKey, group, &*_backgroundTransform);
     const auto field =
         _resourceManager->GetPrefabByName<FieldViewController>(config.FieldName, config.ResourceGroup);
-    for (const EnemyType type : {EnemyType::Warrior, EnemyType::Mage, EnemyType::Rouge, EnemyType::Archer}) {
+    // Each location has a boss of its own beside its four enemies.
+    for (const EnemyType type :
+         {EnemyType::Warrior, EnemyType::Mage, EnemyType::Rouge, EnemyType::Archer, EnemyType::Boss}) {
         LoadEnemy(type, group);
     }
     for (const EnemyType type : {EnemyType::MoraineEnemy, EnemyType::Mimic}) {

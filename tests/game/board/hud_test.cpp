@@ -1,4 +1,6 @@
+#include "engine/assets/sprite.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "foundation/config/moraine_system_model.hpp"
 #include "foundation/user/character_data.hpp"
@@ -166,6 +168,35 @@ TEST_F(Hud, AReusedSkillSlotShowsOnlyItsNewRarity) {
     Frames(2);
     EXPECT_TRUE(Find("CoreSkillsPanel/Item1/Common").IsActiveSelf());
     EXPECT_FALSE(Find("CoreSkillsPanel/Item1/Legendary").IsActiveSelf());
+}
+
+// Each switch of the gear is struck through while it is off, not only greyed, and is whole again when on.
+TEST_F(Hud, ASwitchThatIsOffIsStruckThrough) {
+    StartAndSettle();
+    Driver.Tap(Driver.Until("KarstSettingsButton/Gear", 10).Position);
+    Seconds(0.6);
+    const MoraineUserData& user = User();
+    struct Switch {
+        std::string Name, Sprite;
+        std::function<bool()> IsOn;
+    };
+    const std::vector<Switch> switches{
+        {"Sound", "switch_sound", [&user] { return user.IsActiveSFX; }},
+        {"Music", "switch_music", [&user] { return user.IsActiveMusic; }},
+        {"Vibration", "switch_vibration", [&user] { return user.IsActiveVibration(); }}};
+    for (const auto& [name, sprite, isOn] : switches) {
+        SCOPED_TRACE(name);
+        const engine::Image& image = Find("KarstSettingsButton/" + name).RequireComponent<engine::Image>();
+        ASSERT_TRUE(isOn());
+        EXPECT_EQ(image.Sprite->Name, sprite);
+        for (const bool on : {false, true}) {
+            Driver.Tap(Driver.Until("KarstSettingsButton/" + name, 10).Position);
+            EXPECT_EQ(isOn(), on);
+            EXPECT_EQ(image.Sprite->Name, on ? sprite : sprite + "_off");
+            EXPECT_EQ(image.Color.R, on ? 1 : 0.5f);
+        }
+    }
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 }  // namespace

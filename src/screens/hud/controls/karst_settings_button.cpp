@@ -17,15 +17,22 @@ constexpr float FadeTime = 0.05f;
 constexpr float FirstFadeStart = 3 * FadeTime;
 constexpr float HomeOffset = 50;
 
-void ShowSwitch(const engine::Button& button, bool isOn) {
-    engine::Color& color = button.TargetGraphic->Color;
-    color.R = color.G = color.B = isOn ? 1 : 0.5f;
+// Off is grey and, where the template gives one, a picture of its own, so that it differs by more than
+// colour.
+void ShowSwitch(const engine::Button& button, bool isOn, const engine::AssetPtr<engine::Sprite>& onSprite,
+                const engine::AssetPtr<engine::Sprite>& offSprite) {
+    engine::Image& image = *button.TargetGraphic;
+    image.Color.R = image.Color.G = image.Color.B = isOn ? 1 : 0.5f;
+    if (offSprite) {
+        image.Sprite = isOn ? onSprite : offSprite;
+    }
 }
 
 }  // namespace
 
 ENGINE_REGISTER(KarstSettingsButton, _rectTransform, _button, _soundButton, _musicButton, _vibrationButton,
-                _closeButton, _closeHeight, _openHeight, _showButtons);
+                _closeButton, _closeHeight, _openHeight, _showButtons, _soundOffSprite, _musicOffSprite,
+                _vibrationOffSprite);
 
 void KarstSettingsButton::Construct(MoraineUserController& userController, ISceneManager& sceneManager,
                                     SoundManager& soundManager, IViewManager& viewManager) {
@@ -42,6 +49,9 @@ void KarstSettingsButton::OnCreate() {
     OnOpenCheck(*_soundButton, &KarstSettingsButton::SoundClick);
     OnOpenCheck(*_musicButton, &KarstSettingsButton::MusicClick);
     OnOpenCheck(*_vibrationButton, &KarstSettingsButton::VibrationClick);
+    _soundOnSprite = _soundButton->TargetGraphic->Sprite;
+    _musicOnSprite = _musicButton->TargetGraphic->Sprite;
+    _vibrationOnSprite = _vibrationButton->TargetGraphic->Sprite;
     ShowSwitches();
     for (const auto& image : _showButtons) {
         image->Color.A = 0;
@@ -136,9 +146,9 @@ void KarstSettingsButton::SaveSwitches() {
 
 void KarstSettingsButton::ShowSwitches() {
     const MoraineUserData& state = *_userController->GetState();
-    ShowSwitch(*_soundButton, state.IsActiveSFX);
-    ShowSwitch(*_musicButton, state.IsActiveMusic);
-    ShowSwitch(*_vibrationButton, state.IsActiveVibration());
+    ShowSwitch(*_soundButton, state.IsActiveSFX, _soundOnSprite, _soundOffSprite);
+    ShowSwitch(*_musicButton, state.IsActiveMusic, _musicOnSprite, _musicOffSprite);
+    ShowSwitch(*_vibrationButton, state.IsActiveVibration(), _vibrationOnSprite, _vibrationOffSprite);
 }
 
 }  // namespace moraine

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/assets/asset.hpp"
 #include "presentation/views/base_ui_controller.hpp"
 
 namespace engine {
 class Button;
 class Image;
+struct Sprite;
 }  // namespace engine
 
 namespace moraine {
@@ -47,6 +49,8 @@ private:
     int _closeHeight = 0;
     int _openHeight = 0;
     std::vector<engine::Ref<engine::Image>> _showButtons;
+    engine::AssetPtr<engine::Sprite> _soundOffSprite, _musicOffSprite, _vibrationOffSprite;
+    engine::AssetPtr<engine::Sprite> _soundOnSprite, _musicOnSprite, _vibrationOnSprite;
 
     MoraineUserController* _userController = nullptr;
     ISceneManager* _sceneManager = nullptr;
