@@ -146,7 +146,7 @@ std::map<std::string, ButtonLook> ButtonKinds(engine::Node& canvas) {
         const auto& image = button.RequireComponent<engine::Image>();
         const auto& label = button.Find("Label")->RequireComponent<engine::Text>();
         kinds[NameOf(image.Sprite)] = {NameOf(button.RequireComponent<engine::Button>().PressedSprite),
-                                       image.Color, NameOf(label.Font), label.Color, label.OutlineColor};
+                                       image.Color, label.Font, label.Color, label.OutlineColor};
         button.Destroy();
     }
     return kinds;
@@ -168,7 +168,7 @@ void ExpectButtonsOfTheirKind(const engine::Node& copy, const std::map<std::stri
         const engine::Node* label = button->GetNode().Find("Label");
         ASSERT_TRUE(label && label->GetComponent<engine::Text>());
         const engine::Text& text = *label->GetComponent<engine::Text>();
-        EXPECT_EQ(NameOf(text.Font), look.Font);
+        EXPECT_EQ(text.Font, look.Font);
         EXPECT_EQ(text.Color, look.LabelColor);
         EXPECT_EQ(text.OutlineColor, look.OutlineColor);
         EXPECT_GT(text.Outline, 0);  // sized to the label, which may be smaller than the kind's
