@@ -125,4 +125,14 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, const Wri
     File(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
+fs::path MoveAside(const fs::path& path, std::string_view suffix) {
+    const std::string first = path.string() + std::string(suffix);
+    fs::path target = first;
+    for (int number = 1; exists(symlink_status(target)); ++number) {
+        target = fmt::format("{}.{}", first, number);
+    }
+    fs::rename(path, target);
+    return target;
+}
+
 }  // namespace engine

@@ -26,4 +26,8 @@ using WriteObserver = std::function<void(WriteStep, const std::filesystem::path&
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const WriteObserver& observer = {});
 
+// Renames a file that is kept only to be looked at to the first free one of PATH + SUFFIX, then the same with
+// ".1", ".2" and so on, so that no earlier one is replaced. Gives the name it took.
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix);
+
 }  // namespace engine

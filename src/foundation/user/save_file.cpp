@@ -3,8 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include <fmt/format.h>
-
 namespace moraine {
 namespace {
 
@@ -30,11 +28,7 @@ void SaveFile::Write(const std::string& state) const {
 }
 
 void SaveFile::MoveAside() const {
-    std::filesystem::path target = _path.string() + ".bad";
-    for (int number = 1; exists(symlink_status(target)); ++number) {
-        target = fmt::format("{}.bad.{}", _path.string(), number);
-    }
-    std::filesystem::rename(_path, target);
+    engine::MoveAside(_path, ".bad");
 }
 
 }  // namespace moraine
