@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
     std::minstd_rand sizes(static_cast<unsigned>(getpid()));
     for (int event = 0;; ++event) {
         store.Batch([&] {
-            for (int i = 0; i < 20; ++i, ++event) {
+            for (int i = 0; i < 60; ++i, ++event) {
                 const std::string body = "n=" + std::to_string(event) + "&pad=" +
                                          std::string(20'000 + sizes() % 40'000, 'a' + static_cast<char>(i));
                 store.AddToDatabase("loading", body, MD5::CreateMD5(body));
