@@ -176,6 +176,14 @@ TEST_F(SenderTest, TheStoreKeepsTheNewestEventsWithinItsLimit) {
         EXPECT_EQ(Server.Requests().size(), hasHost ? kept.size() : 0u);
     }
     EXPECT_EQ(Logged("The event store is full"), 2);
+
+    // A store that grew without a limit shrinks to it.
+    StoreOffline(0);
+    Sql("with recursive n(i) as (select 1 union all select i + 1 from n where i < 60) insert into "
+        "userTable(eventType, eventData, eventHash) select 'loading', hex(zeroblob(52000)), 'A' from n");
+    ASSERT_GT(std::filesystem::file_size(StorePath()), 6'000'000u);
+    StoreOffline(1);
+    EXPECT_LT(std::filesystem::file_size(StorePath()), StatisticSender::MaxStoredBytes * 5 / 4);
 }
 
 TEST_F(SenderTest, AServerThatTakesNoPostsIsAskedLessAndLessOften) {

@@ -1,6 +1,7 @@
 #include "analytics/sender/sq_lite_controller.hpp"
 
 #include <filesystem>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -29,6 +30,13 @@ constexpr const char* DeleteOldest =
 constexpr const char* PageUse =
     "select (page_count - freelist_count) * page_size, freelist_count * page_size "
     "from pragma_page_count, pragma_freelist_count, pragma_page_size";
+// The bytes of the pages in use and of those free.
+std::pair<std::int64_t, std::int64_t> PagesInUse(SqLiteConnection& store) {
+    std::pair<std::int64_t, std::int64_t> pages;
+    store.Execute(PageUse, {}, [&](const Row& row) { pages = {row.Int64(0), row.Int64(1)}; });
+    return pages;
+}
+
 // The files beside the store that belong to it.
 constexpr std::string_view Companions[] = {"-journal", "-wal", "-shm"};
 
@@ -106,20 +114,15 @@ int SqLiteController::CountRows() {
 int SqLiteController::KeepNewest(std::int64_t bytes) {
     int dropped = 0;
     RunOrReport([&](SqLiteConnection& store) {
-        std::int64_t usedBytes = 0;
-        std::int64_t freeBytes = 0;
-        store.Execute(PageUse, {}, [&](const Row& row) {
-            usedBytes = row.Int64(0);
-            freeBytes = row.Int64(1);
-        });
         // The pages hold the texts and more, so a store within the limit needs no counting.
-        if (usedBytes <= bytes) {
+        if (PagesInUse(store).first <= bytes) {
             return;
         }
         store.Execute(DeleteOldest, {std::to_string(bytes)});
         dropped = store.Changes();
-        // A store from a time without a limit gives back what it no longer needs.
-        if (dropped > 0 && freeBytes > bytes && !store.IsInTransaction()) {
+        // A store from a time without a limit gives back what it no longer needs, once.
+        if (dropped > 0 && !store.IsInTransaction() && PagesInUse(store).second > bytes &&
+            !std::exchange(_shrunk, true)) {
             store.Execute("VACUUM");
         }
     });

@@ -43,6 +43,7 @@ private:
     const std::atomic<bool>& _deletionLock;
     std::mutex _balanceLock;
     std::optional<SqLiteConnection> _connection;
+    bool _shrunk = false;
 };
 
 }  // namespace moraine
