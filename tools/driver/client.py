@@ -12,6 +12,9 @@ AVOIDED = ("Field/Die", "Settings", "Pause", "Speed", "Karst", "Exit", "Close", 
            "Map", "Equip", "Upgrades", "Chest", "Debug", "Log")
 # The names of what closes a window without answering it.
 WAYS_OUT = ("close", "back", "exit", "cancel")
+# The names of the text inputs that a window may ask to be filled, and what the player writes there.
+INPUTS = ("answer",)
+ANSWER = "The dice and the fights go well together."
 # The panels that are always there; a button on any other panel belongs to a popup that waits for an answer.
 FURNITURE = ("DicePanel", "CoreStatsPanel", "CoreProgressBar", "CoreTutorHelper", "SpeedButton", "PauseButton",
              "KarstSettingsButton", "CoreSettingsButton", "MetaBackground", "MetaChestsPanel", "MetaProfilePanel",
@@ -109,6 +112,7 @@ class Player:
         self.window = None
         self.window_taps = 0
         self.window_since = 0.0
+        self.typed = set()  # the inputs of this window that have been filled
         self.gold_before = None
         self.fruitless_buys = 0
 
@@ -176,9 +180,18 @@ class Player:
         if window != self.window:
             self.window, self.window_taps, self.fruitless_buys, self.gold_before = window, 0, 0, None
             self.window_since = self.time
+            self.typed = set()
         own = [path for path in buttons if belongs_to(path, window)]
         if window == "UpgradesWindow":
             return self.shop(own, buttons, look)
+        for path in own:
+            if name_of(path) in INPUTS and path not in self.typed:
+                self.typed.add(path)
+                self.driver(f"tap {path}")
+                self.driver(f"type {ANSWER}")
+                self.driver("key Return")
+                return None
+        own = [path for path in own if path not in self.typed]
         onward = [path for path in own if not is_way_out(path)]
         out = [path for path in own if is_way_out(path)]
         if not own:
