@@ -24,7 +24,7 @@ CONTROLS = ("SpeedButton", "PauseButton", "KarstSettingsButton", "CoreSettingsBu
             "SettingsButton")
 
 PATIENCE = 180  # game seconds that the screen may stay the same before the game counts as stuck
-TUTORIAL_PATIENCE = 1.5  # before a tap on a dimmed screen that offers no button
+TUTORIAL_PATIENCE = 1.5  # before a tap on a still screen that offers no button
 TAB_PATIENCE = 2  # for the page of a tab to come in
 TAPS_BEFORE_LEAVING = 30  # on one window, before its way out is taken
 
@@ -159,8 +159,9 @@ class Player:
             target = self.home(buttons)
         else:
             target = next((path for path in buttons if belongs_to(path, "DicePanel/RollButton")), None)
-        if target is None and look["tutorial"]:
-            target = self.follow_tutorial(buttons)
+        # A tutorial, or a panel such as "Rank up! Tap to continue", may take a tap anywhere.
+        if target is None and (look["tutorial"] or not buttons):
+            target = self.tap_on(buttons)
         return target
 
     def home(self, buttons):
@@ -217,9 +218,10 @@ class Player:
         out += [p for p in buttons if belongs_to(p, "MetaBottomPanel") and "home" in name_of(p)]
         return out[0] if out else None
 
-    def follow_tutorial(self, buttons):
-        """Taps what a dimmed screen leaves reachable, or the screen itself when it asks only for a tap."""
-        if self.time - self.blind_tap < TUTORIAL_PATIENCE:
+    def tap_on(self, buttons):
+        """Taps what a dimmed screen leaves reachable, or, once it has stood still for a moment, the screen
+        itself."""
+        if min(self.time - self.blind_tap, self.time - self.screen_since) < TUTORIAL_PATIENCE:
             return None
         self.blind_tap = self.time
         choices = [path for path in buttons if not is_way_out(path)
@@ -242,7 +244,7 @@ def read_save(data):
 
 def progress(save):
     """What play adds to and nothing takes away: levels won, chests claimed, upgrades bought (the rank, then
-    the three counters within it), the furthest location and the waves completed there and before."""
+    the three counters within it) and the furthest location."""
     game = save["GameData"]
     upgrades = save.get("UpgradesData", {})
     return {"levels won": save["MaxCompletedLevel"],
@@ -250,5 +252,4 @@ def progress(save):
             "upgrades bought": (upgrades.get("CurrentLevel", 0),
                                 upgrades.get("AttackLevel", 1) + upgrades.get("HpLevel", 1)
                                 + upgrades.get("DefLevel", 1) - 3),
-            "furthest location": game["MaxLocationIndex"],
-            "waves": game["CompletedWavesSum"]}
+            "furthest location": game["MaxLocationIndex"]}
