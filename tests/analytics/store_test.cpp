@@ -49,7 +49,9 @@ TEST(Store, AWriteCutShortLosesNoStoredEvent) {
         const std::string path = (folder.Path() / "database.bytes").string();
         std::minstd_rand chance(7);
         int newest = 0;  // the id of the newest event that a finished write left
-        for (int round = 1; round <= (fault == Fault::Kill ? 25 : 8); ++round) {
+        // The first round writes one batch and ends, so that there is something to lose.
+        for (int round = 0; round <= (fault == Fault::Kill ? 25 : 8); ++round) {
+            const bool cut = round > 0;
             const std::string after =
                 (fault == Fault::Kill ? "after kill " : "after full disk ") + std::to_string(round);
             const std::uintmax_t size = std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0;
@@ -57,21 +59,22 @@ TEST(Store, AWriteCutShortLosesNoStoredEvent) {
             const pid_t writer = fork();
             ASSERT_GE(writer, 0);
             if (writer == 0) {
-                if (fault == Fault::FullDisk) {
+                if (cut && fault == Fault::FullDisk) {
                     // The file may grow a little, then writes fail as on a full disk.
                     signal(SIGXFSZ, SIG_IGN);
                     setrlimit(RLIMIT_FSIZE, &limit);
                     alarm(20);
                 }
-                WriteUntilFailure(path, fault == Fault::Kill ? -1 : 4, fault == Fault::FullDisk);
+                WriteUntilFailure(path, !cut ? 1 : fault == Fault::Kill ? -1 : 4, fault == Fault::FullDisk);
             }
-            if (fault == Fault::Kill) {
+            if (cut && fault == Fault::Kill) {
                 std::this_thread::sleep_for(30ms + std::chrono::milliseconds(chance() % 170));
                 kill(writer, SIGKILL);
             }
             int status = 0;
             waitpid(writer, &status, 0);
-            ASSERT_TRUE(fault == Fault::Kill || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << after;
+            ASSERT_TRUE((cut && fault == Fault::Kill) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+                << after;
 
             std::vector<std::string> check;
             int lastId = 0;
@@ -88,10 +91,9 @@ TEST(Store, AWriteCutShortLosesNoStoredEvent) {
                 FAIL() << after << ": " << error.what();
             }
             ASSERT_EQ(check, std::vector<std::string>{"ok"}) << after;
-            EXPECT_GE(lastId, newest) << after;
+            EXPECT_GE(lastId, std::max(newest, 1)) << after;
             newest = lastId;
         }
-        EXPECT_GT(newest, 0);
         EXPECT_FALSE(std::filesystem::exists(path + SqLiteController::DamagedSuffix));
     }
 }
