@@ -209,7 +209,8 @@ void TutorialController::CheckTutorialForType(StartConditionType kind,
         return;
     }
     for (const auto snapshot = _liveTutorialsDictionary[kind]; const TutorialModel* tutorial : snapshot) {
-        if (tutorial == _justFailed || (IsCompleted(tutorial->id) && !tutorial->isRepeating)) {
+        if (std::ranges::count(_justFailed, tutorial) > 0 ||
+            (IsCompleted(tutorial->id) && !tutorial->isRepeating)) {
             continue;
         }
         for (const auto& condition : tutorial->startConditions) {
@@ -513,9 +514,15 @@ void TutorialController::DeActivate(bool success) {
     }
     _currentTutorial = nullptr;
     TutorialActivity::Current().IsTutorialActive = false;
-    _justFailed = success ? nullptr : tutorial;
+    // A tutorial that fails at once would otherwise start the next, which starts it again, and so on.
+    if (!success && tutorial) {
+        _justFailed.push_back(tutorial);
+    }
+    ++_endingDepth;
     CheckTutorials();
-    _justFailed = nullptr;
+    if (--_endingDepth == 0) {
+        _justFailed.clear();
+    }
     ReleaseHeldInput();
 }
 

@@ -50,6 +50,9 @@ struct TutorialSignal;
 // handlers) checks it after each wait and ends quietly once another step or tutorial has taken over.
 class TutorialController : public IOnSystemModelLoaded, public engine::IDisposable, public engine::Scope {
 public:
+    // The longest that a step holds the player's input while none of its targets can be pressed.
+    static constexpr double OutOfReachPatience = 0.6;
+
     TutorialController(IViewManager& viewManager, ISceneManager& sceneManager,
                        IResourceManager& resourceManager, IConfigsController& configsController,
                        LoaderController& loaderController, IServerController& serverController,
@@ -75,6 +78,8 @@ public:
     const Step* CurrentStep() const;
     int CurrentStepIndex() const { return _currentStepIndex; }
     bool Activated() const { return _activated; }
+    // The current step ends on a tap anywhere, and the next one counts.
+    bool WaitsForTap() const;
 
     void TryStartTutorial(const TutorialModel& tutorial);
     void StartTutorial(const TutorialModel& tutorial);
@@ -122,6 +127,10 @@ private:
     engine::Task<> RunStep(Token token);
     void CompleteStep();
     void SubscribeCompletion(const Step& step, Token token);
+    void StepEventCame(Token token);
+    engine::Task<> WatchTargets(const Step& step, Token token);
+    bool TargetsOutOfReach(const Step& step) const;
+    void NoteFound(const StepHighlight& highlight, engine::Node& element);
     template <class Id, class... Args>
     void CompleteOnName(engine::Event<Args...>& event, const Step& step, Token token);
     void CheckStepCanComplete(const Step& step) const;
@@ -162,7 +171,9 @@ private:
     std::vector<TutorialModel> _tutorials;  // the usable part of the table
     const TutorialModel* _currentTutorial = nullptr;
     const TutorialModel* _queriedTutorial = nullptr;
-    const TutorialModel* _justFailed = nullptr;  // not offered again by the scan that its end runs
+    // Not offered again by the scans that their ends run, however deep those nest.
+    std::vector<const TutorialModel*> _justFailed;
+    int _endingDepth = 0;
     int _currentStepIndex = 0;
     bool _activated = false;
     bool _startLocked = false;
@@ -171,6 +182,16 @@ private:
     bool _checkSoftTutor = false;
     std::int64_t _softArmedFrame = -1;
     Token _token = 0;
+    Token _waitingOutDelay = 0;  // the step whose event, heard in its delay, completes it after
+    Token _heardInDelay = 0;
+    bool _actionRunning = false;
+    // The elements found for the current step's highlights that may take presses.
+    struct FoundElement {
+        const StepHighlight* Highlight = nullptr;
+        engine::Ref<engine::Node> Element;
+        bool Pressable = false;  // it holds a control
+    };
+    std::vector<FoundElement> _stepTargets;
     std::vector<const TutorialModel*> _liveTutorials;
     std::map<StartConditionType, std::vector<const TutorialModel*>> _liveTutorialsDictionary;
     std::optional<std::map<std::string, ITutorialCustomConditionChecker*, std::less<>>>

@@ -103,14 +103,25 @@ engine::Task<> TutorialController::ShowNextStep() {
 engine::Task<> TutorialController::RunStep(Token token) {
     _logger.Log(fmt::format("Tutorial step: {}", _currentStepIndex));
     const Step* step = CurrentStep();
+    _stepTargets.clear();
+    _actionRunning = false;
+    bool listening = false;
     if (step) {
         SendStepStatistic("start");
         _view->Clear(0);
         if (step->stepDelay > 0) {
+            // What the player does meanwhile must not be lost: a step waiting for it would wait for good.
+            listening = step->completeCondition &&
+                        NamesSomething(step->completeCondition->type, step->completeCondition->target);
+            if (listening) {
+                _waitingOutDelay = token;
+                SubscribeCompletion(*step, token);
+            }
             co_await engine::Delay(step->stepDelay);
             if (!IsCurrent(token)) {
                 co_return;
             }
+            _waitingOutDelay = 0;
         }
         _view->SoftStepCallback([this] { handler_softDelegateClick(); });
     }
@@ -126,10 +137,21 @@ engine::Task<> TutorialController::RunStep(Token token) {
     for (const auto& highlight : step->highlights) {
         needBlack = needBlack || (!highlight->disableBlackScreen && !highlight->disableVisualHighlight);
     }
+    if (_heardInDelay == token) {
+        Activate(false);
+        CompleteStep();
+        co_return;
+    }
     Activate(needBlack);
     // A step that cannot complete would hold the player for good.
     CheckStepCanComplete(*step);
-    SubscribeCompletion(*step, token);
+    if (!listening) {
+        SubscribeCompletion(*step, token);
+    }
+    if (step->completeCondition->type == ConditionType::timeOut) {
+        TimeOutTutorial(*ParseSeconds(step->completeCondition->target), token);
+    }
+    WatchTargets(*step, token);
     if (!needBlack) {
         _view->HideBlackScreen(0.3f);
     }
@@ -152,6 +174,7 @@ engine::Task<> TutorialController::RunStep(Token token) {
         _view->ShowBlackScreen(0.3f, static_cast<float>(300 + 10 * step->highlights.size()));
     }
     if (step->action) {
+        _actionRunning = true;
         try {
             co_await _tutorialGuiHelper.DoAction(*step->action);
         } catch (const std::exception& error) {
@@ -159,6 +182,9 @@ engine::Task<> TutorialController::RunStep(Token token) {
                 DeActivate(false);
                 _logger.LogError(error.what());
             }
+        }
+        if (IsCurrent(token)) {
+            _actionRunning = false;
         }
     }
     co_await engine::WhenAll(tasks);
@@ -198,6 +224,10 @@ void TutorialController::ArmSoftTap() {
     }
 }
 
+bool TutorialController::WaitsForTap() const {
+    return _checkSoftTutor && _view && _view->HasSoftCallback();
+}
+
 void TutorialController::handler_softDelegateClick() {
     // The release that ended the previous step is not a tap on this one.
     if (!_checkSoftTutor || engine::Time::Frame() == _softArmedFrame) {
@@ -232,7 +262,7 @@ void TutorialController::CompleteOnName(engine::Event<Args...>& event, const Ste
             return;
         }
         if (CompareString(engine::EnumName(id), target) || (std::is_same_v<Id, Scene> && target == "any")) {
-            CompleteStep();
+            StepEventCame(token);
         }
     });
 }
@@ -270,20 +300,27 @@ void TutorialController::SubscribeCompletion(const Step& step, Token token) {
                 _stepHandlers,
                 [this, token, target = step.completeCondition->target](const TutorialSignal& signal) {
                     if (IsCurrent(token) && CompareString(signal.EventName, target)) {
-                        CompleteStep();
+                        StepEventCame(token);
                     }
                 });
             break;
         case ConditionType::startLoad:
             _loaderController.Showing.Subscribe(_stepHandlers, [this, token](Scene) {
                 if (IsCurrent(token)) {
-                    CompleteStep();
+                    StepEventCame(token);
                 }
             });
             break;
-        case ConditionType::timeOut:
-            TimeOutTutorial(*ParseSeconds(step.completeCondition->target), token);
+        case ConditionType::timeOut:  // counted from the end of the delay
             break;
+    }
+}
+
+void TutorialController::StepEventCame(Token token) {
+    if (token == _waitingOutDelay) {
+        _heardInDelay = token;
+    } else {
+        CompleteStep();
     }
 }
 
@@ -326,6 +363,7 @@ engine::Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> 
             DeActivate(false);
             co_return;
         }
+        NoteFound(*highlight, *element);
         ShowBubble(highlight, element->WorldPosition(), BubbleDelay(gui), token);
         const bool shown = co_await _view->ShowGuiHighlight(element, &gui, gui.delay,
                                                             [this, token] { return IsCurrent(token); });

@@ -13,6 +13,7 @@ namespace moraine {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::FileCall;
 using engine::Json;
 using engine::WriteStep;
 using testing::ElementsAre;
@@ -53,8 +54,28 @@ protected:
 
     Json Stored() const { return Json::Parse(engine::ReadFile(Path)); }
 
+    // The save as the test damages it: in both files unless only the first is meant.
+    void Store(const std::string& text, bool bothFiles = true) {
+        engine::WriteFile(Path, text);
+        if (bothFiles) {
+            engine::WriteFile(Backup, text);
+        }
+    }
+
+    // The contents of what was put aside, of either file.
+    std::vector<std::string> KeptAside() const {
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(Device->FilesPath())) {
+            if (entry.path().filename().string().find(".bad") != std::string::npos) {
+                kept.push_back(engine::ReadFile(entry));
+            }
+        }
+        return kept;
+    }
+
     std::shared_ptr<test::RecordingPlatform> Device = std::make_shared<test::RecordingPlatform>();
     const fs::path Path = Device->FilesPath() / "state.json";
+    const fs::path Backup = Device->FilesPath() / "state.json.backup";
     std::atomic<int> Writes = 0;
     test::LogCapture Log;
     std::optional<test::UserWorld> Game;
@@ -164,18 +185,227 @@ TEST_F(Save, AnUnusableSaveIsMovedAsideAndNoEarlierOneIsReplaced) {
         broken.push_back(state.Dump());
     }
     for (const std::string& text : broken) {
-        engine::WriteFile(Path, text);
+        Store(text);
         EXPECT_EQ(Restart().User().MaxCompletedLevel, 0) << text;
         SaveMark(1);
     }
 
-    std::vector<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(Device->FilesPath())) {
-        if (entry.path().filename().string().starts_with("state.json.bad")) {
-            kept.push_back(engine::ReadFile(entry));
-        }
+    std::vector<std::string> twice;
+    for (const std::string& text : broken) {
+        twice.insert(twice.end(), 2, text);
     }
-    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(broken));
+    EXPECT_THAT(KeptAside(), testing::UnorderedElementsAreArray(twice));
+}
+
+TEST_F(Save, ADamagedSaveGivesWayToItsSecondCopy) {
+    Restart();
+    SaveMark(6);
+    EXPECT_EQ(engine::ReadFile(Backup), engine::ReadFile(Path));
+    Json misfit = Stored();
+    misfit.Set("MaxCompletedLevel", "x");
+    Json lacking = Stored();
+    lacking.Set("StatisticData", nullptr);
+    const std::vector<std::string> damaged{"", "{\"Version\": 1", "[]", lacking.Dump(), misfit.Dump()};
+    for (const std::string& text : damaged) {
+        Game.reset();
+        Store(text, false);
+        EXPECT_EQ(Restart().User().MaxCompletedLevel, 6) << text;
+        EXPECT_FALSE(exists(Path)) << text;
+    }
+    // Nothing is written until a save is asked for, so the second copy serves again.
+    EXPECT_EQ(Restart().User().MaxCompletedLevel, 6);
+    EXPECT_EQ(Log.Count("The save is read from its second copy"), 6);
+    EXPECT_EQ(Log.Count("is damaged"), 4);
+    EXPECT_THAT(KeptAside(), testing::UnorderedElementsAreArray(damaged));
+}
+
+TEST_F(Save, TheSecondCopyIsTheLastSaveThatWasWritten) {
+    Restart();
+    SaveMark(6);
+    {
+        const engine::FileFaults faults([this](FileCall made, const fs::path& path) {
+            return made == FileCall::Open && path.parent_path() == Path.parent_path() &&
+                           path.filename().string().starts_with("state.json.backup")
+                       ? ENOSPC
+                       : 0;
+        });
+        SaveMark(7);
+    }
+    EXPECT_EQ(Log.Count("The save was written, but not its second copy"), 1);
+    EXPECT_EQ(Stored().At("MaxCompletedLevel"), 7);
+    Game.reset();
+    Store("{", false);
+    EXPECT_EQ(Restart().User().MaxCompletedLevel, 6);
+
+    // A save that is not written leaves the second copy alone too.
+    Game->Users().StateFile().Observer = [](WriteStep, const fs::path&) { throw std::runtime_error("full"); };
+    SaveMark(8);
+    EXPECT_FALSE(exists(Path));
+    EXPECT_EQ(Restart().User().MaxCompletedLevel, 6);
+}
+
+TEST_F(Save, AValueThatDoesNotFitKeepsItsDefaultAndTheRestOfTheSave) {
+    Restart().User().UserCurrencyData.Add(CurrencyData(250));
+    Game->User().UpgradesData.HpLevel = 3;
+    Game->User().UpgradesData.AttackLevel = 2;
+    SaveMark(4);
+    const std::string userId = Game->User().StatisticData.UserId;
+    const Json good = Stored();
+
+    std::vector<std::string> misfits;
+    for (const char* value : {R"("x")", "3.5", "true", "[1]", "{}"}) {
+        Json state = good;
+        state.Set("MaxCompletedLevel", Json::Parse(value));
+        state.Find("UpgradesData")->Set("HpLevel", Json::Parse(value));
+        misfits.push_back(state.Dump());
+        Game.reset();
+        Store(misfits.back());
+
+        MoraineUserData& user = Restart().User();
+        EXPECT_EQ(user.MaxCompletedLevel, 0) << value;
+        EXPECT_EQ(user.UpgradesData.HpLevel, 1) << value;
+        EXPECT_EQ(user.UpgradesData.AttackLevel, 2) << value;
+        EXPECT_EQ(user.UserCurrencyData.GetValue(CurrencyData::Types::Hard), 250) << value;
+        EXPECT_EQ(user.StatisticData.UserId, userId) << value;
+        EXPECT_EQ(engine::ReadFile(Path), misfits.back()) << value;
+    }
+    EXPECT_EQ(Log.Count("state.json: MaxCompletedLevel: expected a whole number"), 5);
+    EXPECT_EQ(Log.Count("state.json: UpgradesData.HpLevel: expected a whole number"), 5);
+    EXPECT_EQ(Log.Count("; a copy of it is kept as state.json.bad"), 5);
+    EXPECT_EQ(Log.Count("; it is kept as state.json.backup.bad"), 5);
+    std::vector<std::string> twice;
+    for (const std::string& text : misfits) {
+        twice.insert(twice.end(), 2, text);
+    }
+    EXPECT_THAT(KeptAside(), testing::UnorderedElementsAreArray(twice));
+}
+
+TEST_F(Save, MissingGoldIsNeverLostSilently) {
+    Restart().User().UserCurrencyData.Add(CurrencyData(250));
+    SaveMark(2);
+    std::vector<std::string> lacking;
+    for (const char* currencies : {"", "null", "{}", R"({"Hard": 1})"}) {
+        Json state = Stored();
+        Json& amounts = *state.Find("UserCurrencyData");
+        if (*currencies == 0) {
+            amounts.Erase("Currencies");
+        } else {
+            amounts.Set("Currencies", Json::Parse(currencies));
+        }
+        lacking.push_back(state.Dump());
+        Game.reset();
+
+        // Its second copy still has the gold.
+        Store(lacking.back(), false);
+        EXPECT_EQ(Restart().User().UserCurrencyData.GetValue(CurrencyData::Types::Hard), 250) << currencies;
+        SaveMark(2);
+
+        // Without one, the rest of the save is kept, and so are its bytes.
+        Game.reset();
+        Store(lacking.back());
+        EXPECT_EQ(Restart().User().UserCurrencyData.GetValue(CurrencyData::Types::Hard), 0) << currencies;
+        EXPECT_EQ(Mark(), 2);
+        Game->User().UserCurrencyData.Add(CurrencyData(250));
+        SaveMark(2);
+    }
+    EXPECT_EQ(Log.Count("state.json: UserCurrencyData: Currencies holds no Hard; it starts at 0"), 8);
+    for (const std::string& text : lacking) {
+        EXPECT_EQ(std::ranges::count(KeptAside(), text), 3) << text;
+    }
+}
+
+TEST_F(Save, ASaveThatCannotBeReadIsTriedAgainAndNeverReplaced) {
+    Restart();
+    SaveMark(5);
+    Game.reset();
+    const std::string bytes = engine::ReadFile(Path);
+    const std::pair<FileCall, int> failures[] = {{FileCall::Open, EIO},    {FileCall::Open, EMFILE},
+                                                 {FileCall::Open, EACCES}, {FileCall::Read, EAGAIN},
+                                                 {FileCall::Read, EIO},    {FileCall::Open, EINTR}};
+    for (const auto& [call, code] : failures) {
+        SCOPED_TRACE(code);
+        int left = 2;
+        const auto failing = [&](bool lasting) {
+            return [&, lasting](FileCall made, const fs::path& path) {
+                return made == call && path == Path && (lasting || left-- > 0) ? code : 0;
+            };
+        };
+        {
+            const engine::FileFaults faults(failing(false));
+            EXPECT_EQ(Restart().User().MaxCompletedLevel, 5);
+        }
+        Game.reset();
+        if (code == EINTR) {
+            continue;  // it never lasts
+        }
+
+        {
+            const engine::FileFaults faults(failing(true));
+            Game.emplace(Device);
+            try {
+                Game->Load();
+                ADD_FAILURE() << "the start went on";
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr("The save cannot be read, so the game stops and "
+                                                             "leaves it as it is"));
+                EXPECT_THAT(error.what(), testing::HasSubstr(Path.string()));
+            }
+            Game.reset();
+        }
+        EXPECT_EQ(engine::ReadFile(Path), bytes);
+        EXPECT_THAT(KeptAside(), testing::IsEmpty());
+    }
+
+    // A damaged save whose second copy cannot be read stops the start too, before anything is moved.
+    engine::WriteFile(Path, "{");
+    {
+        const engine::FileFaults faults([this](FileCall made, const fs::path& path) {
+            return made == FileCall::Open && path == Backup ? EIO : 0;
+        });
+        Game.emplace(Device);
+        EXPECT_THROW(Game->Load(), std::runtime_error);
+        Game.reset();
+    }
+    EXPECT_EQ(engine::ReadFile(Path), "{");
+    EXPECT_EQ(engine::ReadFile(Backup), bytes);
+}
+
+TEST_F(Save, ADamagedSaveThatCannotBeRenamedIsCopiedAside) {
+    Restart();
+    SaveMark(3);
+    Game.reset();
+    Store("{");
+    int renames = 0;
+    {
+        const engine::FileFaults faults([&](FileCall made, const fs::path& path) {
+            return made == FileCall::Rename && (path == Path || path == Backup) && ++renames ? EBUSY : 0;
+        });
+        EXPECT_EQ(Restart().User().MaxCompletedLevel, 0);
+    }
+    EXPECT_EQ(renames, 2);
+    EXPECT_THAT(KeptAside(), ElementsAre("{", "{"));
+    EXPECT_EQ(engine::ReadFile(Path), "{");
+    SaveMark(1);
+    EXPECT_EQ(Restart().User().MaxCompletedLevel, 1);
+
+    // When not even a copy can be written, the damaged save is not written over until one can.
+    Game.reset();
+    Store("[");
+    bool diskFull = true;
+    {
+        const engine::FileFaults faults([&](FileCall made, const fs::path& path) {
+            const bool aside = path.string().find(".bad") != std::string::npos;
+            return diskFull && (made == FileCall::Rename || (made == FileCall::Open && aside)) ? ENOSPC : 0;
+        });
+        EXPECT_EQ(Restart().User().MaxCompletedLevel, 0);
+        EXPECT_EQ(Log.Count("cannot be kept aside"), 2);
+        SaveMark(2);
+        EXPECT_EQ(engine::ReadFile(Path), "[");
+        diskFull = false;
+        SaveMark(2);
+    }
+    EXPECT_EQ(Stored().At("MaxCompletedLevel"), 2);
+    EXPECT_EQ(std::ranges::count(KeptAside(), "["), 2);
 }
 
 TEST_F(Save, AnOlderSaveDropsTheSoftUpdateAndKeepsItsVersion) {
@@ -200,6 +430,7 @@ TEST_F(Save, ClearStateStaysInsideItsFolder) {
 
     Game->Users().ClearState();
     EXPECT_FALSE(exists(Path));
+    EXPECT_FALSE(exists(Backup));
     EXPECT_FALSE(Device->Prefs().HasKey("AcceptPolicy"));
     EXPECT_TRUE(exists(outside / "keep"));
     EXPECT_TRUE(exists(Device->FilesPath() / "updates" / "keep"));

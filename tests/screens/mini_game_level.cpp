@@ -9,10 +9,14 @@ using engine::Json;
 
 void MiniGameLevel::StartWith(const std::string& id, const std::string& games) {
     SetFile("location1_mini_games.json", R"({"MiniGames": )" + games + "}");
+    StartWithCell(5, "MiniGame", id);
+}
+
+void MiniGameLevel::StartWithCell(int type, const std::string& flow, const std::string& id) {
     Json field = ReadFile("location1_field.json");
     Json lap = Json::MakeArray();
     for (int cell = 0; cell < 24; ++cell) {
-        lap.Push(cell == 0 ? 1 : cell == 1 ? 5 : 2);
+        lap.Push(cell == 0 ? 1 : cell == 1 ? type : 2);
     }
     Json seed = Json::Parse(R"({"Seed": 10, "FlowId": "Main", "DiceRolls": [1]})");
     Json& laps = seed.Set("Field", Json::MakeArray());
@@ -21,7 +25,7 @@ void MiniGameLevel::StartWith(const std::string& id, const std::string& games) {
     Json seeds = Json::MakeArray();
     seeds.Push(seed);
     field.Set("Seeds", seeds);
-    field.Find("Flows")->Find("Main")->Set("MiniGame", Json::Parse(R"([[")" + id + R"("]])"));
+    field.Find("Flows")->Find("Main")->Set(flow, Json::Parse(R"([[")" + id + R"("]])"));
     SetFile("location1_field.json", field.Dump());
     Start();
     Until([this] { return CanPressRoll(); });

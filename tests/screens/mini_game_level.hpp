@@ -14,6 +14,8 @@ public:
 
     // `games` is the "MiniGames" list of the location; the cell holds the one named `id`.
     void StartWith(const std::string& id, const std::string& games);
+    // The cell after the start is of that `CellPropertyType`, and holds `id` of its flow list `flow`.
+    void StartWithCell(int type, const std::string& flow, const std::string& id);
     void LandOn(Window window);
     // Changes the tables for what comes after; the dealer copies its deck when the level starts.
     MoraineSystemModel& Tables();

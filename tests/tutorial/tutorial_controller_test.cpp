@@ -264,5 +264,141 @@ TEST_F(Tutorials, NoneStartsWhileTheyAreSwitchedOff) {
     EXPECT_TRUE(InputEnabled());
 }
 
+// Mend: tutorials that fail at once, ending one into the other, are each tried once and leave the game alone.
+TEST_F(Tutorials, RepeatingTutorialsThatFailAtOnceAreEachTriedOnceAndLetTheGameGo) {
+    for (const int count : {2, 3}) {
+        std::string table = R"({"Tutorials": [)";
+        for (int index = 0; index < count; ++index) {
+            table += fmt::format(R"({}{{"id": "r{}", "isRepeating": true,
+                "startConditions": [{{"type": "custom", "eventName": "go"}}, {{"type": "world"}}],
+                "steps": [{{"completeCondition": {{"type": "closeWindow", "target": "noSuchWindow"}}}}]}})",
+                                 index ? "," : "", index);
+        }
+        Load(table + "]}");
+        int started = 0;
+        tutorial.TutorialStart.Subscribe(*this, [&started] { ++started; });
+        Start("go");
+        EXPECT_EQ(started, count);
+        EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+        EXPECT_TRUE(InputEnabled());
+        Start("go");
+        EXPECT_EQ(started, 2 * count) << "each start tries them again";
+        tutorial.TutorialStart.Unsubscribe(*this);
+    }
+}
+
+// A dimmed step that waits for a press on the button of the panel CoreProgressBar.
+class TutorialTargets : public Tutorials {
+protected:
+    engine::Node& ShowPanelWithButton() {
+        engine::Node& panel = ShowPanel(UiPanel::CoreProgressBar);
+        engine::Node& button = engine::Node::Create("Press", &panel);
+        button.Size = {300, 200};
+        button.AddComponent<engine::Image>();
+        button.AddComponent<engine::Button>();
+        button.AddComponent<TutorialButtonClickCompleteCondition>().EventName = "pressed";
+        return panel;
+    }
+    static std::string PressStep(const std::string& extra = "") {
+        return R"({"completeCondition": {"type": "customEvent", "target": "pressed"}, )" + extra +
+               R"("highlights": [{"type": "gui", "target": "coreProgressBar", "element": "x",
+                                  "checkTargetAlive": false}]})";
+    }
+    // Shown over everything, the way a window covers the home screen.
+    void CoverWithWindow() {
+        views.Show(Window::EventsWindow);
+        engine::Node& window = views.Get(Window::EventsWindow)->GetNode();
+        window.AnchorMin = {0, 0};
+        window.AnchorMax = {1, 1};
+        window.Size = {0, 0};
+        window.AddComponent<engine::Image>();
+    }
+    // Within a second, and the screen clear soon after.
+    void ExpectLetGoWithinASecond() {
+        rig.Seconds(1);
+        EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+        EXPECT_TRUE(InputEnabled());
+        rig.Seconds(0.4);
+        EXPECT_EQ(Dimming(), 0);
+    }
+};
+
+enum class Damage { CoveredByAWindow, Hidden, Destroyed, ButtonOff };
+
+class DamagedTargets : public TutorialTargets, public testing::WithParamInterface<Damage> {};
+
+// Mend: whatever the table says, input is never held over a target that the player cannot press.
+TEST_P(DamagedTargets, ATargetThatCannotBePressedGivesTheInputBackWithinASecond) {
+    engine::Node& panel = ShowPanelWithButton();
+    Load(Table(PressStep()));
+    Start("go");
+    rig.Seconds(2);
+    ASSERT_NE(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_FALSE(InputEnabled());
+    switch (GetParam()) {
+        case Damage::CoveredByAWindow:
+            CoverWithWindow();
+            break;
+        case Damage::Hidden:
+            panel.SetActive(false);
+            break;
+        case Damage::Destroyed:
+            panel.Destroy();
+            break;
+        case Damage::ButtonOff:
+            panel.Find("Press")->RequireComponent<engine::Button>().Interactable = false;
+            break;
+    }
+    ExpectLetGoWithinASecond();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedTargets,
+                         testing::Values(Damage::CoveredByAWindow, Damage::Hidden, Damage::Destroyed,
+                                         Damage::ButtonOff));
+
+TEST_F(TutorialTargets, ATargetThatNeverShowsGivesTheInputBackWithinASecond) {
+    Load(Table(PressStep()));
+    Start("go");
+    ExpectLetGoWithinASecond();
+}
+
+TEST_F(TutorialTargets, APressDuringTheStepsDelayCompletesItOnceTheDelayIsOver) {
+    ShowPanelWithButton();
+    Load(Table(PressStep(R"("stepDelay": 1.6, )")));
+    Start("go");
+    rig.Seconds(0.9);
+    rig.Tap("Press");
+    rig.Seconds(0.4);
+    ASSERT_NE(tutorial.CurrentTutorial(), nullptr);
+    rig.Seconds(0.5);
+    EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_THAT(Completed(), Contains("t"));
+    EXPECT_TRUE(InputEnabled());
+    EXPECT_EQ(Dimming(), 0) << "the step was never drawn";
+}
+
+// The rule leaves alone a target that takes its time: a window that the step's own action opens.
+TEST_F(TutorialTargets, ATargetOnAWindowThatTheStepOpensIsWaitedFor) {
+    views.WindowShown.Subscribe(*this, [this](Window window) {
+        engine::Node& node = views.Get(window)->GetNode();
+        node.AddComponent<TutorialPanelElement>();
+        node.Size = {300, 200};
+        node.AddComponent<engine::Image>();
+        node.AddComponent<engine::Button>();
+        node.AddComponent<TutorialButtonClickCompleteCondition>().EventName = "pressed";
+    });
+    Load(Table(R"({"completeCondition": {"type": "customEvent", "target": "pressed"},
+                   "action": {"type": "openWindow", "target": "eventsWindow"},
+                   "highlights": [{"type": "gui", "target": "eventsWindow", "element": "x"}]})"));
+    Start("go");
+    rig.Seconds(3);
+    ASSERT_NE(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_FALSE(InputEnabled());
+    rig.Tap("EventsWindow");
+    rig.Seconds(0.5);
+    EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_THAT(Completed(), Contains("t"));
+}
+
 }  // namespace
 }  // namespace moraine::test

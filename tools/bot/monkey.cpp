@@ -6,7 +6,9 @@
 #include "game/battle/model/moraine_level_data.hpp"
 #include "game/battle/state/battle_system.hpp"
 #include "game/board/moraine_core_scene_controller.hpp"
+#include "presentation/input/input_controller.hpp"
 #include "tools/bot/screen_reading.hpp"
+#include "tutorial/tutorial_controller.hpp"
 
 namespace moraine {
 
@@ -161,16 +163,25 @@ std::string Monkey::Check() {
                        _watch->Battle() ? engine::EnumName(_watch->Battle()->BattleState()) : "none");
 }
 
-// A fight that goes on is a way on too, but the controls that stay on screen through one are not.
-bool Monkey::OffersAWayOn() const {
+// A way on is a control that a finger can reach: a roll button, a button of a window or a popup, the home
+// screen's play button and tabs, the consent window, what a tutorial that holds the input lets through, or
+// the screen itself when a tutorial waits for a tap anywhere. A tutorial that merely shows is none. A fight
+// that goes on is a way on too, but the controls that stay on screen through one are not.
+bool Monkey::OffersAWayOn() {
     const GameStatus status = _driver->Status();
     if (status.Loading) {
         return false;
     }
+    const auto& tutorial = _game->Services().Get<TutorialController>();
+    if (status.Tutorial && tutorial.WaitsForTap()) {
+        return true;
+    }
+    const bool tutorialHolds =
+        status.Tutorial && !_game->Services().Get<IInputController>().GetInputEnabled();
     const bool fighting = std::ranges::find(status.Windows, Window::BattleWindow) != status.Windows.end();
     return std::ranges::any_of(_driver->Buttons(), [&](const SeenButton& button) {
-        return BelongsTo(button, "DicePanel/RollButton") || IsOnWindow(button, status.Windows) ||
-               (!fighting && IsOnPopup(button, status.Panels)) || status.Tutorial ||
+        return (tutorialHolds && !IsControl(button)) || BelongsTo(button, "DicePanel/RollButton") ||
+               IsOnWindow(button, status.Windows) || (!fighting && IsOnPopup(button, status.Panels)) ||
                (status.Scene == Scene::Meta &&
                 (BelongsTo(button, "PlayButton") || BelongsTo(button, "MetaBottomPanel"))) ||
                status.Scene == Scene::NONE;

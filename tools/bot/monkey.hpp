@@ -59,7 +59,7 @@ private:
     void Unpause();
     // Empty when the game offers a way on within `Grace` seconds, else what it shows instead.
     std::string Check();
-    bool OffersAWayOn() const;
+    bool OffersAWayOn();
     void WatchFights();
     double Played() const { return _played + (_driver ? _driver->Time() : 0); }
     template <class Number>

@@ -5,11 +5,6 @@ import random
 import subprocess
 from pathlib import Path
 
-# What a player taps when the die is not to be rolled: what takes, confirms or goes on, never what leaves or
-# opens the home screen's other tabs.
-PREFERRED = ("RollButton", "Take", "Claim", "Confirm", "Continue", "Ok", "Get", "Card", "Choice", "Button")
-AVOIDED = ("Field/Die", "Settings", "Pause", "Speed", "Karst", "Exit", "Close", "Back", "Leave", "Home", "Shop",
-           "Map", "Equip", "Upgrades", "Chest", "Debug", "Log")
 # The names of what closes a window without answering it.
 WAYS_OUT = ("close", "back", "exit", "cancel")
 # The names of the text inputs that a window may ask to be filled, and what the player writes there.
@@ -79,16 +74,6 @@ def is_way_out(path):
 
 def belongs_to(path, view):
     return path == view or path.startswith(view + "/") or path.startswith(view + "#")
-
-
-def choose(look):
-    """The button that a steady player would tap now, or None to wait."""
-    usable = [b["path"] for b in look.get("buttons", []) if not any(word in b["path"] for word in AVOIDED)]
-    for word in PREFERRED:
-        for path in usable:
-            if word in path:
-                return path
-    return usable[0] if usable else None
 
 
 def describe(look):
@@ -229,7 +214,7 @@ class Player:
         ui = [path for path in choices if not path.startswith("RootScene/")]
         if ui or choices:
             return (ui or choices)[0]
-        width, height = 540, 1200
+        width, height = 540, 1200  # the driver's window
         return (width // 2, height * 6 // 10)
 
 

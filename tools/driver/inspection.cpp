@@ -9,10 +9,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/display_list.hpp"
 #include "engine/render/rects.hpp"
-#include "engine/render/screen.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/input_field.hpp"
-#include "engine/ui/selectable.hpp"
+#include "engine/ui/reach.hpp"
 #include "engine/ui/text.hpp"
 #include "presentation/views/base_ui_controller.hpp"
 
@@ -45,38 +43,6 @@ private:
     std::map<std::string, int> _uses;
 };
 
-bool TakesPresses(const engine::Component& component) {
-    if (const auto* selectable = dynamic_cast<const engine::Selectable*>(&component)) {
-        return selectable->Interactable;
-    }
-    return dynamic_cast<const engine::IPointerDownHandler*>(&component) ||
-           dynamic_cast<const engine::IPointerClickHandler*>(&component);
-}
-
-bool IsUsable(const Node& control) {
-    return engine::CanvasGroup::AllowsInteraction(control) &&
-           std::ranges::any_of(control.Components(), [](const auto& component) {
-               return component->IsActiveAndEnabled() && TakesPresses(*component);
-           });
-}
-
-// The middle of the area, or else a place nearer its edge that is not covered.
-std::optional<Vec2> PlaceThatReaches(const Node& control, const DisplayItem& area, const DisplayList& scene) {
-    constexpr float Fractions[] = {0.5f, 0.15f, 0.85f};
-    const engine::Affine toWindow = engine::Camera::Main().WorldToWindow() * area.Look.ToWorld;
-    for (const float y : Fractions) {
-        for (const float x : Fractions) {
-            const Vec2 place = glm::round(toWindow * (area.Look.Area.Min + area.Look.Area.Size * Vec2(x, y)));
-            Node* hit = scene.HitTest(engine::Screen::Current().FromWindow(place));
-            if (hit && hit->IsWithin(control) && engine::InputModule::PressReceiver(hit) == &control &&
-                engine::InputModule::Current()->AccessTo(*hit, false) != engine::PointerAccess::None) {
-                return place;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::vector<SeenButton> ReachableButtons(Node& root) {
@@ -89,10 +55,10 @@ std::vector<SeenButton> ReachableButtons(Node& root) {
     PathMaker paths;
     for (const DisplayItem& area : scene.Items()) {
         const Node* control = engine::InputModule::PressReceiver(area.Owner);
-        if (!control || listed.contains(control) || !IsUsable(*control)) {
+        if (!control || listed.contains(control) || !engine::IsUsable(*control)) {
             continue;
         }
-        if (const auto place = PlaceThatReaches(*control, area, scene)) {
+        if (const auto place = engine::PlaceThatReaches(*control, area, scene)) {
             listed.insert(control);
             buttons.push_back(
                 {paths.PathOf(*control), *place, control->GetComponent<engine::InputField>() != nullptr});

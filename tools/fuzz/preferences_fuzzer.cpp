@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                               ("moraine-fuzz-" + std::to_string(getpid())) /
                                               "preferences.json";
+    // A damaged file is put aside, and what piles up would slow every later run.
+    std::filesystem::remove_all(file.parent_path());
     std::filesystem::create_directories(file.parent_path());
     engine::WriteFile(file, std::string(FuzzText(data, size)));
     {

@@ -1,4 +1,5 @@
-// The save, files/state.json. A save that loads is written back as one that loads again.
+// The save, files/state.json, read as the game reads it. A save that loads is written back as one that loads
+// again.
 #include <exception>
 #include <memory>
 
@@ -10,7 +11,7 @@ namespace {
 
 std::unique_ptr<moraine::MoraineUserData> Read(std::string_view text) {
     auto user = std::make_unique<moraine::MoraineUserData>();
-    engine::JsonContext context("state.json");
+    engine::JsonContext context("state.json", engine::JsonContext::Misfit::KeepDefault);
     user->Read(engine::Json::Parse(text, "state.json"), context);
     return user;
 }

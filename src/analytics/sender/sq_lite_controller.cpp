@@ -156,11 +156,12 @@ void SqLiteController::Recover(const SqLiteError& cause) {
     _connection.reset();
     if (!cause.IsTransient()) {
         try {
-            const std::string aside = engine::MoveAside(_path, DamagedSuffix).string();
+            const std::string aside = engine::AsideName(_path, DamagedSuffix).string();
+            engine::RenameFile(_path, aside);
             for (const std::string_view companion : Companions) {
                 const std::string file = _path + std::string(companion);
                 if (std::filesystem::exists(file)) {
-                    std::filesystem::rename(file, aside + std::string(companion));
+                    engine::RenameFile(file, aside + std::string(companion));
                 }
             }
             return Open(_path);

@@ -28,6 +28,11 @@ void JsonContext::Fail(std::string_view message) const {
     throw DataError(place.empty() ? std::string(message) : fmt::format("{}: {}", place, message));
 }
 
+void JsonContext::Note(std::string_view message) {
+    const std::string place = Place();
+    _notes.push_back(place.empty() ? std::string(message) : fmt::format("{}: {}", place, message));
+}
+
 void JsonContext::FailExpected(std::string_view expected, const Json& found) const {
     const bool isContainer = found.IsArray() || found.IsObject();
     Fail(fmt::format("expected {}, found {:.80}", expected, isContainer ? found.KindName() : found.Dump()));

@@ -45,7 +45,14 @@ public:
         std::size_t _length;
     };
 
-    explicit JsonContext(std::string_view fileName = {}) : _fileName(fileName) {}
+    // What becomes of a member whose value does not fit.
+    enum class Misfit {
+        Fail,         // the whole read fails
+        KeepDefault,  // the member keeps the value that it had, and the error becomes a note
+    };
+
+    explicit JsonContext(std::string_view fileName = {}, Misfit misfit = Misfit::Fail)
+        : _fileName(fileName), _misfit(misfit) {}
 
     // Like "cards.json: Cards[3].Rarity".
     std::string Place() const;
@@ -53,9 +60,20 @@ public:
     [[noreturn]] void Fail(std::string_view message) const;
     [[noreturn]] void FailExpected(std::string_view expected, const Json& found) const;
 
+    Misfit OnMisfit() const { return _misfit; }
+    // A remark on the data, with the place in front, for the reader's caller; reading goes on.
+    void Note(std::string_view message);
+    // A member that did not fit and kept its value; the error names the place already.
+    void NoteMisfit(const DataError& error) {
+        _notes.push_back(std::string(error.what()) + "; it keeps its default");
+    }
+    const std::vector<std::string>& Notes() const { return _notes; }
+
 private:
     std::string _fileName;
     std::string _path;
+    Misfit _misfit;
+    std::vector<std::string> _notes;
 };
 
 template <class T>
@@ -97,12 +115,20 @@ void ReadJson(const Json& json, T& value, JsonContext& context);
 template <class T>
 Json ToJson(const T& value);
 
-// Reads one key of an object; a missing key keeps the value.
+// Reads one key of an object; a missing key keeps the value, and so does one that does not fit when the
+// context says so.
 template <class T>
 void ReadMember(const Json& object, std::string_view key, T& value, JsonContext& context) {
     if (const Json* json = object.FindIgnoreCase(key)) {
         const JsonContext::Step step(context, key);
-        ReadJson(*json, value, context);
+        if (context.OnMisfit() == JsonContext::Misfit::Fail) {
+            return ReadJson(*json, value, context);
+        }
+        try {
+            ReadJson(*json, value, context);
+        } catch (const DataError& error) {
+            context.NoteMisfit(error);
+        }
     }
 }
 
@@ -142,10 +168,12 @@ void ReadScalar(const Json& json, T& value, JsonContext& context) {
     }
 }
 
+// Maps and sequences are read whole before they replace the value, so that a failure leaves it as it was.
 template <class T>
-void ReadMap(const Json& json, T& map, JsonContext& context) {
-    map.clear();
+void ReadMap(const Json& json, T& result, JsonContext& context) {
+    T map;
     if (json.IsNull()) {
+        result = std::move(map);
         return;
     }
     for (const auto& [name, item] : ReadObject(json, context)) {
@@ -160,21 +188,22 @@ void ReadMap(const Json& json, T& map, JsonContext& context) {
             map.insert_or_assign(std::move(key), std::move(value));
         }
     }
+    result = std::move(map);
 }
 
 template <class T>
-void ReadSequence(const Json& json, T& items, JsonContext& context) {
-    items.clear();
-    if (json.IsNull()) {
-        return;
+void ReadSequence(const Json& json, T& result, JsonContext& context) {
+    T items;
+    if (!json.IsNull()) {
+        std::size_t index = 0;
+        for (const Json& item : ReadItems(json, context)) {
+            const JsonContext::Step step(context, index++);
+            typename T::value_type value{};
+            ReadJson(item, value, context);
+            items.insert(items.end(), std::move(value));
+        }
     }
-    std::size_t index = 0;
-    for (const Json& item : ReadItems(json, context)) {
-        const JsonContext::Step step(context, index++);
-        typename T::value_type value{};
-        ReadJson(item, value, context);
-        items.insert(items.end(), std::move(value));
-    }
+    result = std::move(items);
 }
 
 }  // namespace detail
@@ -189,10 +218,12 @@ void ReadJson(const Json& json, T& value, JsonContext& context) {
         if (json.IsNull()) {
             return value.reset();
         }
-        if (!value) {
-            value = typename T::value_type{};
+        if (value) {
+            return ReadJson(json, *value, context);
         }
-        ReadJson(json, *value, context);
+        typename T::value_type fresh{};
+        ReadJson(json, fresh, context);
+        value = std::move(fresh);
     } else if constexpr (detail::IsA<T, std::shared_ptr> || detail::IsA<T, std::unique_ptr>) {
         if (json.IsNull()) {
             return value.reset();

@@ -1,7 +1,10 @@
 #include "engine/data/file.hpp"
 
 #include <cerrno>
+#include <chrono>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -19,11 +22,38 @@ namespace fs = std::filesystem;
                             fmt::format("Cannot {} {}", action, path.string()));
 }
 
+std::mutex& FaultsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+const FileFaults::Fault*& CurrentFault() {
+    static const FileFaults::Fault* fault = nullptr;
+    return fault;
+}
+
+// Sets errno when a test has the call fail.
+bool Faulted(FileCall call, const fs::path& path) {
+    const std::lock_guard lock(FaultsMutex());
+    const int code = CurrentFault() ? (*CurrentFault())(call, path) : 0;
+    if (code != 0) {
+        errno = code;
+    }
+    return code != 0;
+}
+
+int Open(const fs::path& path, int flags) {
+    int descriptor = -1;
+    do {
+        descriptor = Faulted(FileCall::Open, path) ? -1 : open(path.c_str(), flags | O_CLOEXEC, 0644);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
 // An open file or folder. Streams can neither sync nor say why they failed.
 class File {
 public:
-    File(const fs::path& path, int flags)
-        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    File(const fs::path& path, int flags) : _path(path), _descriptor(Open(path, flags)) {
         if (_descriptor < 0) {
             Fail("open", _path);
         }
@@ -35,7 +65,8 @@ public:
     std::string Read() const {
         std::string bytes;
         char buffer[1 << 16];
-        while (const ssize_t count = read(_descriptor, buffer, sizeof buffer)) {
+        while (const ssize_t count =
+                   Faulted(FileCall::Read, _path) ? -1 : read(_descriptor, buffer, sizeof buffer)) {
             if (count > 0) {
                 bytes.append(buffer, static_cast<std::size_t>(count));
             } else if (errno != EINTR) {
@@ -91,6 +122,21 @@ std::optional<std::string> ReadFileIfExists(const fs::path& path) {
     }
 }
 
+std::optional<std::string> ReadFileIfExists(const fs::path& path, int attempts) {
+    std::chrono::milliseconds pause{50};
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return ReadFileIfExists(path);
+        } catch (const std::system_error&) {
+            if (attempt >= attempts) {
+                throw;
+            }
+        }
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
+    }
+}
+
 void WriteFile(const fs::path& path, std::string_view bytes) {
     CreateFolderOf(path);
     File(path, O_WRONLY | O_CREAT | O_TRUNC).Write(bytes);
@@ -116,7 +162,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, const Wri
             Fail("verify", temporary, EIO);
         }
         begin(WriteStep::Rename);
-        fs::rename(temporary, path);
+        RenameFile(temporary, path);
     } catch (...) {
         unlink(temporary.c_str());
         throw;
@@ -125,14 +171,47 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, const Wri
     File(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
-fs::path MoveAside(const fs::path& path, std::string_view suffix) {
-    const std::string first = path.string() + std::string(suffix);
-    fs::path target = first;
-    for (int number = 1; exists(symlink_status(target)); ++number) {
-        target = fmt::format("{}.{}", first, number);
+void RenameFile(const fs::path& from, const fs::path& to) {
+    if (Faulted(FileCall::Rename, from) || rename(from.c_str(), to.c_str()) != 0) {
+        Fail("rename", from);
     }
-    fs::rename(path, target);
-    return target;
+}
+
+fs::path AsideName(const fs::path& path, std::string_view suffix) {
+    fs::path name = path.string() + std::string(suffix);
+    for (int number = 1; exists(symlink_status(name)); ++number) {
+        name = fmt::format("{}{}.{}", path.string(), suffix, number);
+    }
+    return name;
+}
+
+fs::path MoveAside(const fs::path& path, std::optional<std::string_view> bytes) {
+    const fs::path aside = AsideName(path);
+    try {
+        RenameFile(path, aside);
+    } catch (const std::system_error&) {
+        if (!bytes) {
+            throw;
+        }
+        WriteFileAtomically(aside, *bytes);
+    }
+    return aside;
+}
+
+fs::path KeepAside(const fs::path& path, std::string_view bytes) {
+    const fs::path aside = AsideName(path);
+    WriteFileAtomically(aside, bytes);
+    return aside;
+}
+
+FileFaults::FileFaults(Fault fault) : _fault(std::move(fault)) {
+    const std::lock_guard lock(FaultsMutex());
+    CurrentFault() = &_fault;
+}
+
+FileFaults::~FileFaults() {
+    const std::lock_guard lock(FaultsMutex());
+    CurrentFault() = nullptr;
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 std::string ReadFile(const std::filesystem::path& path);
 // Empty only when there is no such file; any other failure still throws.
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path);
+// The same, tried up to `attempts` times with a growing pause between them (50 ms, 100 ms, 200 ms…), for a
+// disk or a system that is short of something for a moment. Throws the last failure.
+std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path, int attempts);
 
 // A plain write, for files that can be made again. Creates missing folders.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
@@ -26,8 +29,36 @@ using WriteObserver = std::function<void(WriteStep, const std::filesystem::path&
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const WriteObserver& observer = {});
 
-// Renames a file that is kept only to be looked at to the first free one of PATH + SUFFIX, then the same with
-// ".1", ".2" and so on, so that no earlier one is replaced. Gives the name it took.
-std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix);
+// Replaces whatever `to` names.
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The first of "NAME.bad", "NAME.bad.1", "NAME.bad.2"… that names nothing; `suffix` stands for ".bad".
+std::filesystem::path AsideName(const std::filesystem::path& path, std::string_view suffix = ".bad");
+// Puts a file that is of no use as it stands out of the way under its `AsideName`, never over an earlier
+// one, and returns that name. When it cannot be renamed and `bytes`, its content, are known, they are written
+// there instead. Throws when neither can be done.
+std::filesystem::path MoveAside(const std::filesystem::path& path,
+                                std::optional<std::string_view> bytes = std::nullopt);
+// Writes a copy of a file's content, `bytes`, under its `AsideName` and returns that name.
+std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view bytes);
+
+// The calls of this layer that can be made to fail.
+enum class FileCall { Open, Read, Rename };
+
+// Makes calls of this layer fail as a failing disk would, on every thread, for as long as it lives: `fault`
+// answers each call, with the path that it is about, by 0 to let it go ahead or by the errno value to fail it
+// with. For tests; one at a time.
+class FileFaults {
+public:
+    using Fault = std::function<int(FileCall, const std::filesystem::path&)>;
+
+    explicit FileFaults(Fault fault);
+    FileFaults(const FileFaults&) = delete;
+    FileFaults& operator=(const FileFaults&) = delete;
+    ~FileFaults();
+
+private:
+    Fault _fault;
+};
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.hpp"
 #include "engine/data/file.hpp"
 #include "engine/data/json.hpp"
@@ -76,8 +78,14 @@ void Preferences::Save() {
 }
 
 void Preferences::Load() {
+    std::optional<std::string> bytes;
     try {
-        const Json document = Json::Parse(ReadFileIfExists(_file).value_or("{}"), _file.string());
+        bytes = ReadFileIfExists(_file, ReadAttempts);
+    } catch (const std::exception& error) {
+        return PutAside(std::nullopt, error.what());
+    }
+    try {
+        const Json document = Json::Parse(bytes.value_or("{}"), _file.string());
         for (const auto& [key, value] : document.Members()) {
             if (value.IsString()) {
                 _values.emplace(key, value.AsString());
@@ -86,7 +94,23 @@ void Preferences::Load() {
             }
         }
     } catch (const std::exception& error) {
-        Log::Warning(std::string("The preferences cannot be read and start afresh: ") + error.what());
+        _values.clear();
+        PutAside(bytes, error.what());
+    }
+}
+
+void Preferences::PutAside(std::optional<std::string_view> bytes, std::string_view why) {
+    try {
+        const std::filesystem::path aside = MoveAside(_file, bytes);
+        Log::Warning(fmt::format("The preferences cannot be used and start afresh; they are kept as {}: {}",
+                                 aside.string(), why));
+    } catch (const std::exception& error) {
+        // Writing would destroy them.
+        _file.clear();
+        Log::Warning(
+            fmt::format("The preferences cannot be used ({}) nor be kept aside ({}), so this run keeps "
+                        "its own in memory only",
+                        why, error.what()));
     }
 }
 

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 
@@ -12,7 +14,8 @@ namespace engine {
 
 // Small values that outlive a run, kept as one flat JSON object. Changes are written atomically and at
 // once, by a thread of their own so that no frame waits for the disk. A file that cannot be read or written
-// is logged and never throws. Thread-safe.
+// is logged and never throws; one that cannot be used is put aside as "preferences.json.bad" (".bad.1"…),
+// and when even that fails it is never written over. Thread-safe.
 class Preferences {
 public:
     // Kept in memory only.
@@ -38,7 +41,10 @@ private:
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value>;
 
+    static constexpr int ReadAttempts = 3;
+
     void Load();
+    void PutAside(std::optional<std::string_view> bytes, std::string_view why);
     void Set(const std::string& key, Value value);
     void MarkChanged();
     void WriteChanges();

@@ -8,18 +8,13 @@ namespace {
 
 constexpr std::chrono::milliseconds PauseBetweenAttempts{50};
 
-}  // namespace
-
-std::optional<std::string> SaveFile::Read() const {
-    return engine::ReadFileIfExists(_path);
-}
-
-void SaveFile::Write(const std::string& state) const {
+void WriteWithAttempts(const std::filesystem::path& path, const std::string& state,
+                       const engine::WriteObserver& observer) {
     for (int attempt = 1;; ++attempt) {
         try {
-            return engine::WriteFileAtomically(_path, state, Observer);
+            return engine::WriteFileAtomically(path, state, observer);
         } catch (const std::exception&) {
-            if (attempt == WriteAttempts) {
+            if (attempt == SaveFile::WriteAttempts) {
                 throw;
             }
         }
@@ -27,8 +22,42 @@ void SaveFile::Write(const std::string& state) const {
     }
 }
 
-void SaveFile::MoveAside() const {
-    engine::MoveAside(_path, ".bad");
+}  // namespace
+
+SaveFile::SaveFile(std::filesystem::path path)
+    : _path(std::move(path)), _backupPath(_path.string() + ".backup") {}
+
+std::optional<std::string> SaveFile::Read(const std::filesystem::path& path) {
+    return engine::ReadFileIfExists(path, ReadAttempts);
+}
+
+void SaveFile::Write(const std::string& state) const {
+    KeepHeldAside();
+    WriteWithAttempts(_path, state, Observer);
+}
+
+void SaveFile::WriteBackup(const std::string& state) const {
+    KeepHeldAside();
+    WriteWithAttempts(_backupPath, state, {});
+}
+
+std::filesystem::path SaveFile::KeepAside(const std::filesystem::path& path, const std::string& bytes,
+                                          bool keepFile) {
+    try {
+        return keepFile ? engine::KeepAside(path, bytes) : engine::MoveAside(path, bytes);
+    } catch (const std::exception&) {
+        const std::lock_guard lock(_held->Mutex);
+        _held->Files.push_back({path, bytes});
+        throw;
+    }
+}
+
+void SaveFile::KeepHeldAside() const {
+    const std::lock_guard lock(_held->Mutex);
+    while (!_held->Files.empty()) {
+        engine::KeepAside(_held->Files.back().Path, _held->Files.back().Bytes);
+        _held->Files.pop_back();
+    }
 }
 
 }  // namespace moraine

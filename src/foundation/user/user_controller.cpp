@@ -18,13 +18,18 @@ namespace moraine {
 namespace {
 
 constexpr const char* StateFileName = "state.json";
-constexpr int ReadAttempts = 2;
 
 void WriteOrLog(const SaveFile& file, const std::string& state, ILogger<>& logger) {
     try {
         file.Write(state);
     } catch (const std::exception& error) {
         logger.LogError(fmt::format("The save was not written: {}", error.what()));
+        return;
+    }
+    try {
+        file.WriteBackup(state);
+    } catch (const std::exception& error) {
+        logger.LogError(fmt::format("The save was written, but not its second copy: {}", error.what()));
     }
 }
 
@@ -43,6 +48,17 @@ void DeleteFilesIn(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+// One of the save's two files, as it was found.
+struct UserController::StoredFile {
+    std::filesystem::path Path;
+    std::optional<std::string> Bytes;  // none: there is no such file
+    std::unique_ptr<IUserData> User;   // null: none, or a damaged one
+    std::string Damage;
+    std::vector<std::string> Misfits;  // values that kept their defaults
+
+    bool IsWhole() const { return User && Misfits.empty(); }
+};
 
 UserController::UserController(IResourceManager& resourceManager,
                                engine::Lazy<ISoftUpdateController> softUpdateController,
@@ -64,6 +80,7 @@ void UserController::Initialize() {
     if (_statisticDataAccess.IsBound()) {
         _statisticDataAccess->SetUserController(*this);
     }
+    _stored = ReadUser();
 }
 
 void UserController::OnModelLoaded(const ISystemModel& systemModel) {
@@ -72,7 +89,14 @@ void UserController::OnModelLoaded(const ISystemModel& systemModel) {
 
 void UserController::LoadState() {
     _logger.Log("State Path: " + _stateFile.Path().string());
-    std::unique_ptr<IUserData> stored = ReadUser();
+    std::unique_ptr<IUserData> stored = std::move(_stored);
+    if (stored) {
+        stored->StateValidated = false;
+        if (VersionOrigin::VersionChanged(stored->Version)) {
+            stored->StateNeedValidate = true;
+            SoftUpdateController::DropSoftUpdate(_platform.Prefs());
+        }
+    }
     ReplaceUser(stored ? std::move(stored) : CreateUser());
     _user->Change.Subscribe(*this, &UserController::UserDataChangeHandler);
     for (IOnUserInitialize* initializer : std::exchange(_initializers, {})) {
@@ -115,6 +139,8 @@ std::filesystem::path UserController::GetSaveFilesPath() const {
 }
 
 void UserController::ClearState() {
+    // First, so that a wipe cut short never brings an older save back.
+    engine::Guarded([this] { std::filesystem::remove(_stateFile.BackupPath()); });
     DeleteFilesIn(GetSaveFilesPath());
     LocaleController::ClearLanguages(_platform);
     _platform.Prefs().DeleteAll();
@@ -133,7 +159,8 @@ std::unique_ptr<IUserData> UserController::MakeUser() const {
 std::unique_ptr<IUserData> UserController::ReadTemplate() const {
     std::unique_ptr<IUserData> user;
     _source.ReadDataFile(StateFileName, [&](std::string_view text, const std::string& fileName) {
-        user = ParseUser(text, fileName);
+        engine::JsonContext context(fileName);
+        user = ParseUser(text, fileName, context);
     });
     return user;
 }
@@ -145,33 +172,74 @@ void UserController::ReplaceUser(std::unique_ptr<IUserData> user) {
     _user = std::move(user);
 }
 
-std::unique_ptr<IUserData> UserController::ParseUser(std::string_view text, std::string_view fileName) const {
+std::unique_ptr<IUserData> UserController::ParseUser(std::string_view text, std::string_view fileName,
+                                                     engine::JsonContext& context) const {
     std::unique_ptr<IUserData> user = MakeUser();
-    engine::JsonContext context(fileName);
     user->Read(engine::Json::Parse(text, fileName), context);
     return user;
 }
 
+// The save, else its second copy. What is not loaded as it stands is kept aside, since the next write
+// replaces it.
 std::unique_ptr<IUserData> UserController::ReadUser() {
-    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
-        try {
-            const std::optional<std::string> text = _stateFile.Read();
-            if (!text) {
-                return nullptr;
-            }
-            std::unique_ptr<IUserData> user = ParseUser(*text, StateFileName);
-            user->StateValidated = false;
-            if (VersionOrigin::VersionChanged(user->Version)) {
-                user->StateNeedValidate = true;
-                SoftUpdateController::DropSoftUpdate(_platform.Prefs());
-            }
-            return user;
-        } catch (const std::exception& error) {
-            engine::Log::Exception(error);
+    StoredFile current = Examine(_stateFile.Path());
+    if (current.IsWhole()) {
+        return std::move(current.User);
+    }
+    StoredFile backup = Examine(_stateFile.BackupPath());
+    StoredFile* loaded = backup.IsWhole() ? &backup
+                         : current.User   ? &current
+                         : backup.User    ? &backup
+                                          : nullptr;
+    for (StoredFile* file : {&current, &backup}) {
+        if (file->Bytes && !file->IsWhole()) {
+            PutAside(*file, file == loaded);
         }
     }
-    _stateFile.MoveAside();
-    return nullptr;
+    if (loaded == &backup) {
+        _logger.LogWarn("The save is read from its second copy " + backup.Path.string());
+    }
+    return loaded ? std::move(loaded->User) : nullptr;
+}
+
+UserController::StoredFile UserController::Examine(const std::filesystem::path& path) const {
+    StoredFile file{.Path = path};
+    try {
+        file.Bytes = SaveFile::Read(path);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format(
+            "The save cannot be read, so the game stops and leaves it as it is. Check the disk and the "
+            "file's rights, then start again ({})",
+            error.what()));
+    }
+    if (!file.Bytes) {
+        return file;
+    }
+    try {
+        engine::JsonContext context(path.filename().string(), engine::JsonContext::Misfit::KeepDefault);
+        file.User = ParseUser(*file.Bytes, path.filename().string(), context);
+        file.Misfits = context.Notes();
+    } catch (const std::exception& error) {
+        file.Damage = error.what();
+    }
+    return file;
+}
+
+void UserController::PutAside(const StoredFile& file, bool loaded) {
+    for (const std::string& misfit : file.Misfits) {
+        _logger.LogError(misfit);
+    }
+    const std::string name = file.Path.filename().string();
+    const std::string what = file.User ? fmt::format("The save {} has values that do not fit (above)", name)
+                                       : fmt::format("The save {} is damaged ({})", name, file.Damage);
+    try {
+        const std::filesystem::path aside = _stateFile.KeepAside(file.Path, *file.Bytes, loaded);
+        _logger.LogError(fmt::format("{}; {} kept as {}", what, loaded ? "a copy of it is" : "it is",
+                                     aside.filename().string()));
+    } catch (const std::exception& error) {
+        _logger.LogError(fmt::format("{}, and cannot be kept aside; it is not written over until it is: {}",
+                                     what, error.what()));
+    }
 }
 
 std::unique_ptr<IUserData> UserController::CreateUser() const {

@@ -13,14 +13,17 @@
 #include "foundation/user/save_file.hpp"
 
 namespace engine {
+class JsonContext;
 class Platform;
-}
+}  // namespace engine
 
 namespace moraine {
 
 class StatisticDataAccess;
 
-// Loads the user from "state.json", or makes a new one from the template, and writes it off the main thread.
+// Loads the user from "state.json", or from its second copy, or makes a new one from the template, and writes
+// it off the main thread. The save is read when the container initialises, before any screen, so that one
+// that cannot be read stops the game at once, as an unwritable data folder does, and stays as it is.
 class UserController : public engine::Scope,
                        public engine::IInitializable,
                        public IOnSystemModelLoaded,
@@ -33,6 +36,7 @@ public:
                    ILogger<IUserController>& logger);
     ~UserController() override;
 
+    // Reads the save; throws when it cannot be read.
     void Initialize() override;
     void OnModelLoaded(const ISystemModel& systemModel) override;
     engine::Task<> SaveUserData(bool sendServer = true, bool addDelay = true) override;
@@ -55,8 +59,14 @@ protected:
     void ReplaceUser(std::unique_ptr<IUserData> user);
 
 private:
-    std::unique_ptr<IUserData> ParseUser(std::string_view text, std::string_view fileName) const;
+    struct StoredFile;
+
+    std::unique_ptr<IUserData> ParseUser(std::string_view text, std::string_view fileName,
+                                         engine::JsonContext& context) const;
     std::unique_ptr<IUserData> ReadUser();
+    StoredFile Examine(const std::filesystem::path& path) const;
+    // `loaded`: the user comes from this file, so it stays where it is and a copy is kept.
+    void PutAside(const StoredFile& file, bool loaded);
     std::unique_ptr<IUserData> CreateUser() const;
     void UserDataChangeHandler();
     engine::Task<> SaveWhileNeeded(bool addDelay);
@@ -67,6 +77,7 @@ private:
     engine::Platform& _platform;
     ILogger<IUserController>& _logger;
     SaveFile _stateFile;
+    std::unique_ptr<IUserData> _stored;  // read, and not loaded yet
     std::unique_ptr<IUserData> _user;
     std::vector<std::unique_ptr<IUserData>> _replacedUsers;
     std::vector<IOnUserInitialize*> _initializers;

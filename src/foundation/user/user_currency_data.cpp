@@ -9,6 +9,16 @@ void Change(CurrencyData& entry, std::int64_t amount) {
     entry.SetValue(entry.Value() + amount);
 }
 
+bool GivesAmount(const engine::Json& json, CurrencyData::Types type) {
+    const engine::Json* currencies = json.FindIgnoreCase("Currencies");
+    if (!currencies || !currencies->IsObject()) {
+        return false;
+    }
+    return std::ranges::any_of(currencies->Members(), [type](const engine::Json::Member& member) {
+        return engine::ParseEnum<CurrencyData::Types>(member.first) == type && member.second.IsObject();
+    });
+}
+
 }  // namespace
 
 std::int64_t UserCurrencyData::GetValue(Types type) const {
@@ -126,6 +136,13 @@ void UserCurrencyData::ReportViewChange(Types type, std::int64_t change, std::in
 
 void ReadJson(const engine::Json& json, UserCurrencyData& data, engine::JsonContext& context) {
     engine::ReadMembers(json, data, context);
+    // A held amount that the fill-up makes up is gold that a stored user may have lost: it must not pass
+    // unseen.
+    for (const UserCurrencyData::Types type : engine::EnumValues<UserCurrencyData::Types>()) {
+        if (!GivesAmount(json, type)) {
+            context.Note(fmt::format("Currencies holds no {}; it starts at 0", type));
+        }
+    }
     data.OnAfterDeserialize();
 }
 

@@ -83,6 +83,8 @@ void CoreCompletedWindow::HandleArguments(const std::pair<bool, bool>& data) {
     MoraineUserData& state = *_userController->GetState();
     state.SavedRun.reset();
     state.DiceData.reset();
+    // Before the player moves on, so that the statistic names the location that was played.
+    _coreScene->GamePlayController().SendStata(_isWin ? "win" : "lose", 0, "");
     (_isWin ? _winState : _loseState)->SetActive(true);
     if (_isWin) {
         CompleteLocation();
@@ -90,7 +92,6 @@ void CoreCompletedWindow::HandleArguments(const std::pair<bool, bool>& data) {
     ShowAnimation();
     PayRunGold();
     _userController->SaveUserData();
-    _coreScene->GamePlayController().SendStata(_isWin ? "win" : "lose", 0, "");
 }
 
 void CoreCompletedWindow::CompleteLocation() {

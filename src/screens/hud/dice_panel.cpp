@@ -16,17 +16,20 @@
 #include "screens/hud/stats_popup_view.hpp"
 #include "tutorial/tutorial_activity.hpp"
 #include "tutorial/tutorial_signals.hpp"
+#include "tutorial/views/arrow_presenter.hpp"
 
 namespace moraine {
 namespace {
 
 constexpr float SlideDistance = 1200;
 constexpr float SlideTime = 1;
+constexpr engine::Vec2 ArrowAboveButton{0, 205};  // in canvas units
+constexpr float ArrowScale = 1.5f;
 
 }  // namespace
 
 ENGINE_REGISTER(DicePanel, rollButton, debugPanel, debugInputField, debugButton, diceInputField, statsPopup,
-                objPopup, _inactiveTime);
+                objPopup, _arrowPresenter, _inactiveTime);
 
 void DicePanel::Construct(GamePlayController& gamePlayController, DiceController& diceController,
                           engine::SignalBus& signalBus) {
@@ -139,13 +142,26 @@ void DicePanel::SetRollButtonAnimating(bool animating) {
     rollButton->GetNode().RequireComponent<engine::CanvasGroup>().BlocksRaycasts = !animating;
 }
 
+// Held back while a tutorial runs, which has arrows of its own.
 void DicePanel::ShowTutor() {
+    if (_tutorShow || TutorialActivity::Current().IsTutorialActive) {
+        return;
+    }
+    PointerConfig pointer;
+    pointer.rotation = 180;
+    const engine::Vec2 target =
+        rollButton->GetNode().WorldPosition() + ArrowAboveButton * GetNode().WorldScale();
+    pointer.targetPosition = {target.x, target.y};
+    _arrowPresenter->ShowArrow({pointer}, "arrow", ArrowScale);
     _tutorShow = true;
 }
 
 engine::Task<> DicePanel::HideTutor() {
+    if (_arrowPresenter->GetNode().IsActiveSelf()) {
+        co_await _arrowPresenter->HideArrow();
+        _arrowPresenter->GetNode().SetActive(false);
+    }
     _tutorShow = false;
-    co_return;
 }
 
 }  // namespace moraine

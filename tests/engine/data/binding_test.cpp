@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/data/csv.hpp"
 #include "engine/data/number_text.hpp"
@@ -81,6 +81,31 @@ TEST(Binding, ErrorsNameTheFileAndTheKey) {
         EXPECT_EQ(ErrorOf([&] { ParseJson<Drawing>(test.first, "a.json"); }), test.second);
     }
     EXPECT_TRUE(ErrorOf([] { Json::Parse("{\n,", "a.json"); }).starts_with("a.json: parse error at line 2"));
+}
+
+TEST(Binding, CanLetAMemberThatDoesNotFitKeepItsValue) {
+    const char* text = R"({"Name": [], "Count": "x", "Flags": [true, 2.5], "Weights": {"Red": 0.5, "Pink": 1},
+        "Shapes": [{"Fill": "Pink", "Radius": 3}], "Layers": {"1": {"Radius": 2}}})";
+    Drawing drawing;
+    drawing.Flags = {false};
+    drawing.Weights.Set(Colour::Blue, 2);
+    JsonContext context("a.json", JsonContext::Misfit::KeepDefault);
+    ReadJson(Json::Parse(text), drawing, context);
+
+    EXPECT_EQ(engine::ToJson(drawing).Dump(),
+              R"({"Name":"untitled","Count":7,"Flags":[false],"Weights":{"Blue":2},)"
+              R"("Layers":{"1":{"Fill":1,"Radius":2}},"Shapes":[{"Fill":1,"Radius":3}]})");
+    EXPECT_THAT(
+        context.Notes(),
+        testing::ElementsAre("a.json: Name: expected a text, found an array; it keeps its default",
+                             R"(a.json: Count: expected a whole number, found "x"; it keeps its default)",
+                             "a.json: Flags[1]: expected true or false, found 2.5; it keeps its default",
+                             R"(a.json: Weights.Pink: expected one of Red, Green, Blue, found "Pink"; )"
+                             "it keeps its default",
+                             R"(a.json: Shapes[0].Fill: expected one of Red, Green, Blue, found "Pink"; )"
+                             "it keeps its default"));
+    EXPECT_EQ(ErrorOf([&] { ParseJson<Drawing>(text, "a.json"); }),
+              "a.json: Name: expected a text, found an array");
 }
 
 TEST(Json, RefusesHostileInput) {

@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/data/file.hpp"
 #include "engine/platform/desktop_platform.hpp"
 #include "engine/platform/system_language.hpp"
 #include "tests/support/recording_platform.hpp"
@@ -50,6 +52,45 @@ TEST_F(DesktopPlatformTest, DamagedPreferencesStartAfresh) {
         }
         EXPECT_EQ(DesktopPlatform(_folder).Prefs().GetInt("Count"), 2) << text;
     }
+}
+
+TEST_F(DesktopPlatformTest, PreferencesThatCannotBeUsedAreKeptAsideAndNeverWrittenOver) {
+    const std::filesystem::path file = _folder / "preferences.json";
+    const auto kept = [&](int number) {
+        return ReadFile(_folder / (number == 0 ? "preferences.json.bad"
+                                               : fmt::format("preferences.json.bad.{}", number)));
+    };
+    const std::vector<std::string> damaged{"", R"({"AcceptPolicy": 1)", "[1]"};
+    for (const std::string& text : damaged) {
+        WriteFile(file, text);
+        DesktopPlatform(_folder).Prefs().SetInt("Count", 2);
+    }
+    EXPECT_EQ(kept(0), damaged[0]);
+    EXPECT_EQ(kept(1), damaged[1]);
+    EXPECT_EQ(kept(2), damaged[2]);
+
+    // One that cannot be read is only renamed.
+    WriteFile(file, R"({"AcceptPolicy": 1})");
+    {
+        const FileFaults faults([&](FileCall call, const std::filesystem::path& path) {
+            return call == FileCall::Open && path == file ? EIO : 0;
+        });
+        EXPECT_FALSE(DesktopPlatform(_folder).Prefs().HasKey("AcceptPolicy"));
+    }
+    EXPECT_EQ(kept(3), R"({"AcceptPolicy": 1})");
+
+    // One that can be neither renamed nor copied is left as it is.
+    WriteFile(file, "{");
+    {
+        const FileFaults faults([&](FileCall call, const std::filesystem::path& path) {
+            const bool aside = path.string().find(".bad") != std::string::npos;
+            return (call == FileCall::Rename && path == file) || (call == FileCall::Open && aside) ? EROFS
+                                                                                                   : 0;
+        });
+        DesktopPlatform(_folder).Prefs().SetInt("Count", 3);
+    }
+    EXPECT_EQ(ReadFile(file), "{");
+    EXPECT_FALSE(exists(_folder / "preferences.json.bad.4"));
 }
 
 TEST_F(DesktopPlatformTest, AFolderInUseOrUnwritableIsRefused) {

@@ -68,14 +68,12 @@ TEST_F(Hud, ExitInTheMiddleOfAMoveQuitsOnceAndPaysNothing) {
     EXPECT_THAT(Errors, IsEmpty());
 }
 
-TEST_F(Hud, OnceTheLevelIsDecidedExitAndLeaveOnlyClose) {
+TEST_F(Hud, OnceTheLevelIsDecidedTheDoorGoesAndLeaveOnlyCloses) {
     StartAndSettle();
     Level().LevelState.Lose = true;  // the hero has fallen, and the level-end window is a second away
 
-    OpenExitPopup();
-    TapTwice("CoreSettingsPopup/Frame/ExitButton");
-    Seconds(1);
-    EXPECT_FALSE(Views().IsShowing(UiPanel::CoreSettingsPopup));
+    Frames(2);
+    EXPECT_FALSE(Driver.FindButton("CoreSettingsButton").has_value());
 
     OpenPauseWindow();
     TapTwice("KarstSettingsPanel/Frame/LeaveButton");

@@ -9,7 +9,7 @@
 
 namespace moraine {
 
-ENGINE_REGISTER(UpgradeCard, _level, _price, _button, _priceObject, _maxObject);
+ENGINE_REGISTER(UpgradeCard, _level, _next, _price, _button, _priceObject, _maxObject);
 
 void UpgradeCard::OnCreate() {
     _button->Button().OnClick.Subscribe(*this, &UpgradeCard::OnButtonClick);
@@ -23,6 +23,11 @@ void UpgradeCard::Init(StatName statName, float price, const std::string& level,
     _priceObject->SetActive(!isMax);
     _maxObject->SetActive(isMax);
     _price->Color = enoughMoney ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+}
+
+void UpgradeCard::ShowNext(const std::string& gain) {
+    _next->Value = gain;
+    _next->GetNode().SetActive(!gain.empty());
 }
 
 void UpgradeCard::SetInteractable(bool value) {

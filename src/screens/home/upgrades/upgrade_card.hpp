@@ -16,12 +16,15 @@ namespace moraine {
 
 class AnimatedClickButton;
 
-// One stat's card in the upgrades window: its counter, and the price or the maximum.
+// One stat's card in the upgrades window: its counter, what the next purchase adds, and the price or the
+// maximum.
 class UpgradeCard : public engine::Component {
     ENGINE_COMPONENT(engine::Component);
 
 public:
     void Init(StatName statName, float price, const std::string& level, bool isMax, bool enoughMoney);
+    // Empty hides it.
+    void ShowNext(const std::string& gain);
     void SetInteractable(bool value);
     StatName Stat() const { return _statName; }
 
@@ -34,6 +37,7 @@ private:
     void OnButtonClick() { Clicked.Raise(_statName); }
 
     engine::Ref<engine::Text> _level;
+    engine::Ref<engine::Text> _next;
     engine::Ref<engine::Text> _price;
     engine::Ref<AnimatedClickButton> _button;
     engine::Ref<engine::Node> _priceObject;

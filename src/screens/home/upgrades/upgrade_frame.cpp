@@ -48,7 +48,9 @@ void UpgradeFrame::ShowImage(StatName stat) {
 
 void UpgradeFrame::Play() {
     _statSeq.Kill();
-    Clear();
+    // The texts stay as `Show` set them until the count begins.
+    _canvasGroup->Alpha = 0;
+    _statValue->GetNode().Scale = engine::Vec2(1);
     engine::Text& value = *_statValue;
     engine::Text& added = *_statNewValue;
     const float from = _value;

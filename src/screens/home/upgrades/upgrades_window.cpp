@@ -7,6 +7,7 @@
 #include "analytics/statistic_actions_controller.hpp"
 #include "engine/core/signal_bus.hpp"
 #include "engine/core/time.hpp"
+#include "engine/data/number_text.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/register.hpp"
 #include "engine/ui/slider.hpp"
@@ -15,6 +16,7 @@
 #include "foundation/models/meta_tabs.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
 #include "foundation/user/moraine_user_data.hpp"
+#include "foundation/utils/string_extensions.hpp"
 #include "game/progression/stats_controller.hpp"
 #include "game/progression/upgrades_controller.hpp"
 #include "online/locale/locale_controller.hpp"
@@ -34,10 +36,16 @@ constexpr float RankUpUnlockDelay = 1;
 constexpr float SliderSteps = 30;
 constexpr int LevelsPerRank = 30;
 
+// The rank-up panel comes whatever the player does meanwhile, on whichever tab the player has gone to.
+engine::Task<> ShowRankUpPanelLater(ViewManager& viewManager) {
+    co_await engine::Delay(RankUpPanelDelay);
+    viewManager.Show(UiPanel::LevelUpPanel);
+}
+
 }  // namespace
 
 ENGINE_REGISTER(UpgradesWindow, _upgradeCards, _currentRank, _upgradeFrames, _prevLevelText, _nextLevelText,
-                _slider, _cardsObject);
+                _slider, _rankBonus, _cardsObject);
 
 void UpgradesWindow::Construct(UpgradesController& upgradesController, LocaleController& localeController,
                                MoraineUserController& userController, ViewManager& viewManager,
@@ -89,12 +97,15 @@ void UpgradesWindow::TranslateTerms() {
 void UpgradesWindow::UpdateCards() {
     const bool enough = _upgradesController->EnoughMoney();
     const UpgradeModel* row = _upgradesController->CurrentUpgradeModel();
+    const std::string next = _localeController->GetTranslation("upgrades_next");
     for (std::size_t i = 0; i < UpgradesController::Stats.size(); ++i) {
         const StatName stat = UpgradesController::Stats[i];
         const float price = row ? static_cast<float>(row->Cost) : 0;
         const std::string level = _levelLocale + std::to_string(_upgradesController->GetStatLevel(stat));
         const bool isMax = _levelChanged || price == 0 || _upgradesController->IsMaxLevelIncreased(stat);
         _upgradeCards.at(i)->Init(stat, price, level, isMax, enough);
+        _upgradeCards.at(i)->ShowNext(
+            isMax ? "" : StringExtensions::ReplaceAll(next, "{0}", engine::FloatText(GetStatValue(stat))));
     }
 }
 
@@ -102,6 +113,21 @@ void UpgradesWindow::UpdateRank() {
     _currentRank->Value = _upgradesController->GetCurrentRank();
     UpdateLevels();
     UpdateSlider();
+    UpdateRankBonus();
+}
+
+void UpgradesWindow::UpdateRankBonus() {
+    const int rank = _userController->GetState()->UpgradesData.CurrentLevel;
+    const UpgradeRankModel* next = _upgradesController->GetRankModelByIndex(rank + 1);
+    const bool shown = next && _upgradesController->CurrentUpgradeModel();
+    _rankBonus->GetNode().SetActive(shown);
+    if (shown) {
+        std::string text = _localeController->GetTranslation("upgrades_rank_bonus");
+        text = StringExtensions::ReplaceAll(std::move(text), "{0}", std::to_string(next->HPValue));
+        text = StringExtensions::ReplaceAll(std::move(text), "{1}", std::to_string(next->AttackValue));
+        _rankBonus->Value =
+            StringExtensions::ReplaceAll(std::move(text), "{2}", std::to_string(next->DefValue));
+    }
 }
 
 void UpgradesWindow::UpdateLevels() {
@@ -182,8 +208,7 @@ void UpgradesWindow::OnMoneyChange(CurrencyData::Types, std::int64_t, std::int64
 engine::Task<> UpgradesWindow::UpdateRankDelay() {
     _levelChanged = true;
     SetCardsInteractable(false);
-    co_await engine::Delay(RankUpPanelDelay);
-    _viewManager->Show(UiPanel::LevelUpPanel);
+    co_await ShowRankUpPanelLater(*_viewManager);
     _levelChanged = false;
     UpdateSlider();
     UpdateCards();

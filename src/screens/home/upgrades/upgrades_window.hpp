@@ -45,6 +45,8 @@ public:
     void UpdateRank();
     void UpdateSlider();
     void UpdateLevels();
+    // What the next rank adds, under the slider.
+    void UpdateRankBonus();
     void CardClicked(StatName stat);
     void ResetButton() { _canPress = true; }
     // The step that one purchase of the stat adds.
@@ -71,6 +73,7 @@ private:
     engine::Ref<engine::Text> _prevLevelText;
     engine::Ref<engine::Text> _nextLevelText;
     engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Text> _rankBonus;
     engine::Ref<engine::Node> _cardsObject;
 
     bool _canPress = true;

@@ -26,6 +26,12 @@ void CoreExitPopup::OnCreate() {
     _coreScene = _sceneManager->GetSceneController<MoraineCoreSceneController>();
 }
 
+void CoreExitPopup::Update() {
+    if (!_isLeaving && !HideInProcess && IsLevelOver(*_coreScene)) {
+        OnContinue();
+    }
+}
+
 void CoreExitPopup::OnContinue() {
     if (!_isLeaving) {
         _viewManager->Hide(UiPanel::CoreSettingsPopup);

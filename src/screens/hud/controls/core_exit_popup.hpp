@@ -13,7 +13,8 @@ class IViewManager;
 class LoaderController;
 class MoraineCoreSceneController;
 
-// Asks whether to leave the level. Leaving this way pays nothing.
+// Asks whether to leave the level. Leaving this way pays nothing. Once the level is decided it closes, since
+// the level-end window has settled the run.
 class CoreExitPopup : public BaseUIController {
     ENGINE_COMPONENT(BaseUIController);
 
@@ -25,6 +26,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void Update() override;
     void OnContinue();
     void OnExit();
 

@@ -1,0 +1,94 @@
+#include "engine/core/time.hpp"
+#include "engine/input/pointer.hpp"
+#include "engine/ui/reach.hpp"
+#include "engine/ui/selectable.hpp"
+#include "presentation/views/i_view_manager.hpp"
+#include "tutorial/tutorial_controller.hpp"
+
+namespace moraine {
+
+using ConditionType = CompleteCondition::ConditionType;
+
+namespace {
+
+constexpr float LookEvery = 0.1f;  // seconds
+
+// The highlights that ask the player to press what they show.
+bool IsTarget(const StepHighlight& highlight) {
+    const auto* gui = dynamic_cast<const GuiHighlight*>(&highlight);
+    return gui && gui->target != "camera" && gui->interactable && !gui->disableBlackScreen;
+}
+
+}  // namespace
+
+// Whatever the table says, a step that holds the player's input waits for a press on one of its targets: once
+// none of them can be pressed for a while (gone, covered by a window, hidden, never shown), it gives up.
+engine::Task<> TutorialController::WatchTargets(const Step& step, Token token) {
+    const ConditionType type = step.completeCondition->type;
+    if (type == ConditionType::soft || type == ConditionType::timeOut ||
+        std::ranges::none_of(step.highlights, [](const auto& highlight) { return IsTarget(*highlight); })) {
+        co_return;
+    }
+    std::optional<double> outOfReachSince;
+    while (true) {
+        co_await engine::DelayUnscaled(LookEvery);
+        if (!IsCurrent(token) || !_activated) {
+            co_return;
+        }
+        if (!TargetsOutOfReach(step)) {
+            outOfReachSince.reset();
+        } else if (!outOfReachSince) {
+            outOfReachSince = engine::Time::UnscaledNow();
+        } else if (engine::Time::UnscaledNow() - *outOfReachSince >= OutOfReachPatience) {
+            _logger.LogWarn(
+                fmt::format("Tutorial {} step {} gives up: nothing that it points at can be pressed",
+                            _currentTutorial->id, _currentStepIndex));
+            DeActivate(false);
+            co_return;
+        }
+    }
+}
+
+void TutorialController::NoteFound(const StepHighlight& highlight, engine::Node& element) {
+    const bool pressable = !element.GetComponentsInChildren<engine::Selectable>(true).empty() ||
+                           !element.GetComponentsInChildren<engine::IPointerDownHandler>(true).empty() ||
+                           !element.GetComponentsInChildren<engine::IPointerClickHandler>(true).empty();
+    _stepTargets.push_back({&highlight, element, pressable});
+}
+
+// Out of reach when some target is, and none that holds a control can be pressed. A target that shows no
+// control (a panel that a step only points at) counts for nothing.
+bool TutorialController::TargetsOutOfReach(const Step& step) const {
+    if (_inputMustBeActive || _actionRunning) {
+        return false;
+    }
+    bool outOfReach = false;
+    for (const auto& highlight : step.highlights) {
+        if (!IsTarget(*highlight)) {
+            continue;
+        }
+        const auto found = std::ranges::find(_stepTargets, highlight.get(), &FoundElement::Highlight);
+        if (found != _stepTargets.end()) {
+            if (found->Pressable && found->Element && engine::CanReach(*found->Element)) {
+                return false;
+            }
+            outOfReach = outOfReach || found->Pressable;
+            continue;
+        }
+        // Still looked for: a view on its way in is given the time that it takes.
+        const std::string& target = static_cast<const GuiHighlight&>(*highlight).target;
+        const BaseUIController* coming = nullptr;
+        if (UiPanel panel{}; TryConvertJsonToUiElementName(target, panel)) {
+            coming = _viewManager.Get(panel);
+        } else if (Window window{}; TryConvertJsonToUiElementName(target, window)) {
+            coming = _viewManager.Get(window);
+        }
+        if (coming && !coming->Shown()) {
+            return false;
+        }
+        outOfReach = true;
+    }
+    return outOfReach;
+}
+
+}  // namespace moraine

@@ -1,0 +1,92 @@
+#include "engine/data/file.hpp"
+
+#include <cerrno>
+#include <system_error>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/temporary_folder.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+int ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::system_error& error) {
+        return error.code().value();
+    }
+    return 0;
+}
+
+class FileTest : public testing::Test {
+protected:
+    const moraine::test::TemporaryFolder _folder;
+    const fs::path _file = _folder.Path() / "state.json";
+};
+
+TEST_F(FileTest, FaultsFailTheCallsThatTheyChooseAsTheSystemWould) {
+    WriteFile(_file, "saved");
+    int left = 0;
+    const auto failing = [&](FileCall call, int code) {
+        return [&left, call, code](FileCall made, const fs::path& path) {
+            return made == call && path.filename() == "state.json" && left-- > 0 ? code : 0;
+        };
+    };
+    {
+        const FileFaults faults(failing(FileCall::Open, EIO));
+        left = 1;
+        EXPECT_EQ(ErrorOf([&] { ReadFile(_file); }), EIO);
+        EXPECT_EQ(ReadFile(_file), "saved");
+
+        // An interrupted call is made again, and a lasting failure is given up after the attempts.
+        left = 2;
+        EXPECT_EQ(ReadFileIfExists(_file, 3), "saved");
+        left = 3;
+        EXPECT_EQ(ErrorOf([&] { ReadFileIfExists(_file, 3); }), EIO);
+        EXPECT_EQ(ReadFileIfExists(_folder.Path() / "none", 3), std::nullopt);
+    }
+    for (const int code : {EINTR, EAGAIN}) {
+        const FileFaults faults(failing(FileCall::Read, code));
+        left = 2;
+        EXPECT_EQ(ErrorOf([&] { ReadFile(_file); }), code == EINTR ? 0 : EAGAIN) << code;
+    }
+    {
+        const FileFaults faults(failing(FileCall::Rename, EROFS));
+        left = 1;
+        EXPECT_EQ(ErrorOf([&] { RenameFile(_file, _folder.Path() / "elsewhere"); }), EROFS);
+        EXPECT_EQ(ReadFile(_file), "saved");
+    }
+    EXPECT_EQ(ReadFile(_file), "saved");
+}
+
+TEST_F(FileTest, WhatIsPutAsideNeverReplacesAnEarlierCopy) {
+    const fs::path links = _folder.Path() / "state.json.bad.2";
+    fs::create_symlink(_folder.Path() / "nowhere", links);
+    for (const char* bytes : {"first", "second", "third"}) {
+        WriteFile(_file, bytes);
+        MoveAside(_file);
+        EXPECT_FALSE(exists(_file));
+    }
+    EXPECT_EQ(ReadFile(_folder.Path() / "state.json.bad"), "first");
+    EXPECT_EQ(ReadFile(_folder.Path() / "state.json.bad.1"), "second");
+    EXPECT_TRUE(is_symlink(links));
+    EXPECT_EQ(ReadFile(_folder.Path() / "state.json.bad.3"), "third");
+
+    // A copy is kept beside the file; one that cannot be renamed is copied, if its bytes are known.
+    WriteFile(_file, "fourth");
+    EXPECT_EQ(KeepAside(_file, "fourth").filename(), "state.json.bad.4");
+    const FileFaults faults([this](FileCall call, const fs::path& path) {
+        return call == FileCall::Rename && path == _file ? EBUSY : 0;
+    });
+    EXPECT_EQ(ErrorOf([&] { MoveAside(_file); }), EBUSY);
+    EXPECT_EQ(MoveAside(_file, "fourth").filename(), "state.json.bad.5");
+    EXPECT_EQ(ReadFile(_file), "fourth");
+    EXPECT_EQ(ReadFile(_folder.Path() / "state.json.bad.5"), "fourth");
+    EXPECT_EQ(AsideName(_file, ".damaged").filename(), "state.json.damaged");
+}
+
+}  // namespace
+}  // namespace engine

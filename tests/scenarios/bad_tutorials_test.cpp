@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "tests/scenarios/dropped_tutorials.hpp"
+#include "tools/bot/monkey.hpp"
+#include "tools/driver/driver.hpp"
+
+namespace moraine {
+namespace {
+
+// Repeating tutorials whose world conditions always hold and whose first step fails at once.
+std::string FailingAtOnce(int count) {
+    std::string table = R"({"Tutorials": [)";
+    for (int index = 0; index < count; ++index) {
+        table +=
+            fmt::format(R"({}{{"id": "bad{}", "isRepeating": true, "startConditions": [{{"type": "world"}}],
+            "steps": [{{"completeCondition": {{"type": "closeWindow", "target": "noSuchWindow"}}}}]}})",
+                        index ? "," : "", index);
+    }
+    return table + "]}";
+}
+
+TEST(BadTutorials, RepeatingTutorialsThatFailAtOnceLetEveryStartReachItsScreen) {
+    for (const int count : {2, 3}) {
+        SCOPED_TRACE(count);
+        test::TemporaryFolder folder;
+        DropInTutorials(folder.Path(), FailingAtOnce(count));
+        GameOptions options;
+        options.DataFolder = folder.Path();
+        options.Seed = 1;
+        {
+            Game game(options);
+            Driver driver(game);
+            driver.Tap(driver.Until("AcceptPolicy", 60).Position);
+            EXPECT_NO_THROW(driver.Until("DicePanel/RollButton", 60));
+        }
+        Game game(options);  // home, where world conditions are tried
+        Driver driver(game);
+        EXPECT_NO_THROW(driver.Until("PlayButton", 60));
+        driver.Step(2);
+        EXPECT_FALSE(driver.Status().Tutorial);
+    }
+}
+
+// A table that holds the input for good over a panel that has no control: a dimmed step that waits for an
+// event that never comes.
+TEST(MonkeyWatching, ATutorialThatHoldsTheInputOverNothingIsNoWayOn) {
+    test::TemporaryFolder folder;
+    DropInTutorials(folder.Path(), R"({"Tutorials": [{"id": "hold", "isRepeating": true,
+        "startConditions": [{"type": "uiPanel", "id": "dicePanel", "currentScene": "Core"}],
+        "steps": [{"completeCondition": {"type": "customEvent", "target": "never"},
+                   "highlights": [{"type": "gui", "target": "coreProgressBar", "element": "self",
+                                   "interactable": false, "checkTargetAlive": false}]}]}]})");
+    const MonkeyRecord record =
+        Monkey({.Seed = 3, .Seconds = 600, .CheckEvery = 30, .DataFolder = folder.Path()}).Run();
+
+    EXPECT_THAT(record.Failure, testing::StartsWith("Seed 3: "));
+    EXPECT_THAT(record.Failure, testing::HasSubstr("tutorial"));
+    EXPECT_LT(record.Seconds, 600);
+}
+
+}  // namespace
+}  // namespace moraine
