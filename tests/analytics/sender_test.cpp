@@ -1,4 +1,7 @@
+#include <set>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "analytics/sender/statistic_sender.hpp"
 #include "analytics/statistic_gdpr_controller.hpp"
@@ -91,7 +94,7 @@ TEST_F(SenderTest, AFailedPostIsKeptAndReported) {
     SendLoading("x");
     Cycles();
     Game->Frames();
-    Cycles();
+    Cycles(StatisticSender::SentDelay + 1);
     EXPECT_THAT(PostedValues("error", "error_condition"), ElementsAre(testing::HasSubstr("500")));
     EXPECT_THAT(StoredTypes(), ElementsAre("loading"));
 }
@@ -126,18 +129,83 @@ TEST_F(SenderTest, AnUnusableStoreIsSetAsideForANewOne) {
             engine::WriteFile(StorePath(), bytes.replace(bytes.size() - 16384, 16384, 16384, 'x'));
         },
     };
-    const std::string aside = StorePath().string() + ".damaged";
+    // No damaged store replaces an earlier one.
+    const Texts asides{".damaged", ".damaged.1", ".damaged.2"};
+    Texts damaged;
     for (const auto& damage : damages) {
         damage();
-        const std::string damaged = engine::ReadFile(StorePath());
+        damaged.push_back(engine::ReadFile(StorePath()));
         Network.Online = false;
         Start();
         SendLoading("x");
         Quit();
-        EXPECT_TRUE(engine::ReadFileIfExists(aside) == damaged);
         EXPECT_THAT(StoredTypes(), ElementsAre("loading"));
     }
+    for (std::size_t i = 0; i < asides.size(); ++i) {
+        EXPECT_TRUE(engine::ReadFileIfExists(StorePath().string() + asides[i]) == damaged[i]) << asides[i];
+    }
     EXPECT_EQ(Logged("cannot be used"), 3);
+}
+
+TEST_F(SenderTest, TheStoreKeepsTheNewestEventsWithinItsLimit) {
+    constexpr int Events = 60;
+    const std::size_t size = StatisticSender::MaxStoredBytes / 20;
+    const auto body = [&](int event) { return fmt::format("mode={}&pad={}", event, std::string(size, 'x')); };
+    for (const bool hasHost : {false, true}) {
+        std::filesystem::remove(StorePath());
+        Settings.StatisticsHost = hasHost ? Server.Host() : "";
+        Network.Online = false;
+        Launch();
+        const auto sender = MakeSender();
+        for (int event = 0; event < Events; ++event) {
+            sender->Execute("loading", body(event));
+            Cycles();
+        }
+        const Texts kept = Sql("select eventData from userTable");
+        ASSERT_GE(kept.size(), 15u);
+        ASSERT_LE(kept.size(), 20u);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i], body(Events - static_cast<int>(kept.size() - i))) << i;
+        }
+        EXPECT_LT(std::filesystem::file_size(StorePath()), StatisticSender::MaxStoredBytes * 5 / 4);
+
+        // What is no longer stored is not posted either.
+        Network.Online = true;
+        sender->Execute("loading", body(Events));
+        Cycles();
+        EXPECT_EQ(Server.Requests().size(), hasHost ? kept.size() : 0u);
+    }
+    EXPECT_EQ(Logged("The event store is full"), 2);
+
+    // A store that grew without a limit shrinks to it.
+    StoreOffline(0);
+    Sql("with recursive n(i) as (select 1 union all select i + 1 from n where i < 60) insert into "
+        "userTable(eventType, eventData, eventHash) select 'loading', hex(zeroblob(52000)), 'A' from n");
+    ASSERT_GT(std::filesystem::file_size(StorePath()), 6'000'000u);
+    StoreOffline(1);
+    EXPECT_LT(std::filesystem::file_size(StorePath()), StatisticSender::MaxStoredBytes * 5 / 4);
+}
+
+TEST_F(SenderTest, AServerThatTakesNoPostsIsAskedLessAndLessOften) {
+    Server.Answer("*", "Not Found", 404);
+    Start();
+    for (int i = 0; i < 20; ++i) {
+        SendLoading(std::to_string(i));
+    }
+    // Each failure is an error line, and so another event.
+    for (int pass = 0; pass < 79; ++pass) {
+        Cycles();
+        Game->Seconds(1);
+    }
+    // Passes 1, 7, 18 and 39 try one post each; pass 80 is the next.
+    EXPECT_EQ(Server.Requests().size(), 4u);
+
+    Server.Answer("*", "ok");
+    Cycles(1 + StatisticSender::SentDelay);
+    EXPECT_THAT(StoredTypes(), IsEmpty());
+    const Texts modes = PostedModes();
+    EXPECT_EQ(std::set(modes.begin(), modes.end()).size(), 20u);
+    EXPECT_EQ(PostedValues("error", "error_condition").size(), 4u);
 }
 
 TEST_F(SenderTest, WithNoFileToBeHadTheStoreLivesInMemory) {

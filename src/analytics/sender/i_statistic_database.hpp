@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     // Oldest first; on failure, those read so far.
     virtual std::vector<DataBaseResult> GetAllRows() = 0;
     virtual int CountRows() = 0;
+    // Deletes the oldest rows until the texts of those left take at most `bytes`; gives how many went.
+    virtual int KeepNewest(std::int64_t bytes) = 0;
     // What `changes` does reaches the disk in one write, not one for each row.
     virtual void Batch(const std::function<void()>& changes) = 0;
 };

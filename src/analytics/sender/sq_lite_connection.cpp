@@ -30,6 +30,10 @@ int SqLiteConnection::Row::Int(int column) const {
     return sqlite3_column_int(_statement, column);
 }
 
+std::int64_t SqLiteConnection::Row::Int64(int column) const {
+    return sqlite3_column_int64(_statement, column);
+}
+
 SqLiteConnection::SqLiteConnection(const std::string& path) : _database(nullptr, &sqlite3_close) {
     sqlite3* database = nullptr;
     const int code =
@@ -60,6 +64,10 @@ void SqLiteConnection::Execute(const char* sql, std::initializer_list<std::strin
 
 bool SqLiteConnection::IsInTransaction() const {
     return sqlite3_get_autocommit(_database.get()) == 0;
+}
+
+int SqLiteConnection::Changes() const {
+    return sqlite3_changes(_database.get());
 }
 
 void SqLiteConnection::Check(int code) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -39,6 +40,7 @@ public:
         // Nothing for NULL.
         std::optional<std::string> Text(int column) const;
         int Int(int column) const;
+        std::int64_t Int64(int column) const;
 
     private:
         sqlite3_stmt* _statement;
@@ -51,6 +53,8 @@ public:
     void Execute(const char* sql, std::initializer_list<std::string_view> parameters = {},
                  const std::function<void(const Row&)>& onRow = {});
     bool IsInTransaction() const;
+    // The rows that the last insert, update or delete changed.
+    int Changes() const;
 
 private:
     void Check(int code) const;

@@ -1,8 +1,11 @@
 #include "analytics/sender/sq_lite_controller.hpp"
 
 #include <filesystem>
+#include <utility>
 
 #include <fmt/format.h>
+
+#include "engine/data/file.hpp"
 
 namespace moraine {
 
@@ -18,6 +21,24 @@ constexpr const char* ProbeTable = "select id, eventType, eventData, eventHash f
 constexpr const char* InsertRow =
     "INSERT INTO userTable(eventType, eventData, eventHash) "
     "VALUES(@eventType, @eventData, @eventHash)";
+// The newest rows whose texts add up to no more than the limit stay.
+constexpr const char* DeleteOldest =
+    "delete from userTable where id <= (select max(id) from (select id, sum(length(cast(eventType as blob)) "
+    "+ "
+    "length(cast(eventData as blob)) + length(cast(eventHash as blob))) over (order by id desc) as newer "
+    "from userTable) where newer > cast(@limit as integer))";
+constexpr const char* PageUse =
+    "select (page_count - freelist_count) * page_size, freelist_count * page_size "
+    "from pragma_page_count, pragma_freelist_count, pragma_page_size";
+// The bytes of the pages in use and of those free.
+std::pair<std::int64_t, std::int64_t> PagesInUse(SqLiteConnection& store) {
+    std::pair<std::int64_t, std::int64_t> pages;
+    store.Execute(PageUse, {}, [&](const Row& row) { pages = {row.Int64(0), row.Int64(1)}; });
+    return pages;
+}
+
+// The files beside the store that belong to it.
+constexpr std::string_view Companions[] = {"-journal", "-wal", "-shm"};
 
 }  // namespace
 
@@ -90,6 +111,24 @@ int SqLiteController::CountRows() {
     return count;
 }
 
+int SqLiteController::KeepNewest(std::int64_t bytes) {
+    int dropped = 0;
+    RunOrReport([&](SqLiteConnection& store) {
+        // The pages hold the texts and more, so a store within the limit needs no counting.
+        if (PagesInUse(store).first <= bytes) {
+            return;
+        }
+        store.Execute(DeleteOldest, {std::to_string(bytes)});
+        dropped = store.Changes();
+        // A store from a time without a limit gives back what it no longer needs, once.
+        if (dropped > 0 && !store.IsInTransaction() && PagesInUse(store).second > bytes &&
+            !std::exchange(_shrunk, true)) {
+            store.Execute("VACUUM");
+        }
+    });
+    return dropped;
+}
+
 void SqLiteController::Batch(const std::function<void()>& changes) {
     RunOrReport([](SqLiteConnection& store) {
         // A commit that failed has left its transaction open.
@@ -107,7 +146,7 @@ void SqLiteController::Batch(const std::function<void()>& changes) {
 
 void SqLiteController::Open(const std::string& path) {
     _connection.emplace(path);
-    _connection->Execute("PRAGMA journal_mode = OFF");
+    _connection->Execute("PRAGMA journal_mode = DELETE");
     _connection->Execute(CreateTable);
     _connection->Execute(ProbeTable);
 }
@@ -117,7 +156,14 @@ void SqLiteController::Recover(const SqLiteError& cause) {
     _connection.reset();
     if (!cause.IsTransient()) {
         try {
-            std::filesystem::rename(_path, _path + DamagedSuffix);
+            const std::string aside = engine::AsideName(_path, DamagedSuffix).string();
+            engine::RenameFile(_path, aside);
+            for (const std::string_view companion : Companions) {
+                const std::string file = _path + std::string(companion);
+                if (std::filesystem::exists(file)) {
+                    engine::RenameFile(file, aside + std::string(companion));
+                }
+            }
             return Open(_path);
         } catch (const std::exception& error) {
             engine::Log::Warning(fmt::format("The event store cannot be replaced: {}", error.what()));

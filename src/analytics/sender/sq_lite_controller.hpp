@@ -10,8 +10,8 @@
 
 namespace moraine {
 
-// The event store. It has no journal, so a kill can damage it: such a file is set aside for a new one, and
-// where no file can be had the store lives in memory.
+// The event store. Its rollback journal undoes a write that a kill or a full disk cut short; a file that is
+// damaged all the same is set aside for a new one, and where no file can be had the store lives in memory.
 class SqLiteController final : public IStatisticDatabase {
 public:
     static constexpr std::string_view ConnectionPrefix = "URI=file:";
@@ -27,6 +27,7 @@ public:
     void RemoveRowByHash(const std::string& hash) override;
     std::vector<DataBaseResult> GetAllRows() override;
     int CountRows() override;
+    int KeepNewest(std::int64_t bytes) override;
     void Batch(const std::function<void()>& changes) override;
 
 private:
@@ -42,6 +43,7 @@ private:
     const std::atomic<bool>& _deletionLock;
     std::mutex _balanceLock;
     std::optional<SqLiteConnection> _connection;
+    bool _shrunk = false;
 };
 
 }  // namespace moraine

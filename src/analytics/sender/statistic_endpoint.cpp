@@ -45,14 +45,15 @@ RequestResult StatisticEndpoint::SendRequest(const std::string& url, std::string
     if (response.IsSuccess()) {
         return {response.Body.find("arguments error") == std::string::npos, std::move(response.Body)};
     }
-    if (response.Outcome != engine::HttpOutcome::Aborted) {
-        const std::string cause =
-            response.IsAnswered() ? fmt::format("status {}", response.Status) : response.Error;
-        engine::Log::Write(engine::LogLevel::Exception,
-                           fmt::format("The statistic event \"{}\" was not posted: {}", url, cause),
-                           engine::Log::Place::current());
+    if (response.Outcome == engine::HttpOutcome::Aborted) {
+        return {};
     }
-    return {};
+    const std::string cause =
+        response.IsAnswered() ? fmt::format("status {}", response.Status) : response.Error;
+    engine::Log::Write(engine::LogLevel::Exception,
+                       fmt::format("The statistic event \"{}\" was not posted: {}", url, cause),
+                       engine::Log::Place::current());
+    return {.Unreached = true};
 }
 
 std::shared_future<RequestResult> StatisticEndpoint::StartRequest(std::string url, std::string postData) {

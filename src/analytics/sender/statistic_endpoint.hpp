@@ -15,6 +15,8 @@ struct Settings;
 struct RequestResult {
     bool Success = false;
     std::string Response;
+    // The post went out and got no answer, or an error status: the server is not taking posts now.
+    bool Unreached = false;
 };
 
 // The way to the statistics server, with the switches and the attempt counter that all posts share.

@@ -132,10 +132,33 @@ void StatisticSender::StoreIntake() {
             }
         }
     });
+    KeepToLimit();
 }
 
+void StatisticSender::KeepToLimit() {
+    if (const int dropped = _statisticDatabase->KeepNewest(MaxStoredBytes);
+        dropped > 0 && !std::exchange(_storeFull, true)) {
+        _logger.LogWarn(
+            fmt::format("The event store is full: its {} oldest events give way to new ones", dropped));
+    }
+    std::int64_t newer = 0;
+    for (auto event = _pending.rbegin(); event != _pending.rend(); ++event) {
+        newer += static_cast<std::int64_t>(event->Type.size() + event->Data.size() + event->Hash.size());
+        if (newer > MaxStoredBytes) {
+            _pending.erase(_pending.begin(), event.base());
+            return;
+        }
+    }
+}
+
+// A server that does not answer is not asked again at once, and not for every event.
 void StatisticSender::SendPending() {
-    for (auto event = _pending.begin(); event != _pending.end() && !_endpoint.IsCancelled();) {
+    if (_passesToSitOut > 0) {
+        --_passesToSitOut;
+        return;
+    }
+    for (auto event = _pending.begin();
+         event != _pending.end() && _passesToSitOut == 0 && !_endpoint.IsCancelled();) {
         event = TrySend(*event) ? _pending.erase(event) : std::next(event);
     }
 }
@@ -145,10 +168,17 @@ bool StatisticSender::TrySend(EventData& event) {
         --event.DelayToTryAgain;
         return false;
     }
-    if (!_endpoint.SendRequest(event.Type, event.Data).Success) {
+    const RequestResult result = _endpoint.SendRequest(event.Type, event.Data);
+    if (!result.Success) {
         event.DelayToTryAgain = SentDelay;
+        if (result.Unreached) {
+            _unreachedDelay =
+                std::min(_unreachedDelay == 0 ? SentDelay : 2 * _unreachedDelay, MaxUnreachedDelay);
+            _passesToSitOut = _unreachedDelay;
+        }
         return false;
     }
+    _unreachedDelay = 0;
     DeleteRow(event);
     return true;
 }

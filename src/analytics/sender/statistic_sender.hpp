@@ -21,6 +21,11 @@ class StatisticSender final : public BaseStatisticSender {
 public:
     // The send passes that an event sits out after a failed post.
     static constexpr int SentDelay = 5;
+    // After a post that does not reach the server all posts sit out SentDelay passes, twice as many after
+    // each further one in a row, up to this many.
+    static constexpr int MaxUnreachedDelay = 300;
+    // What the store and the list in memory keep at most of the events' texts; the oldest give way first.
+    static constexpr std::int64_t MaxStoredBytes = std::int64_t{2} << 20;
     static constexpr std::size_t PackSize = 10;
 
     struct EventData {
@@ -54,6 +59,7 @@ private:
     void StoreIntake();
     void SendPending();
     bool TrySend(EventData& event);
+    void KeepToLimit();
     void DeleteRow(const EventData& event);
 
     ISendTimer& _timer;
@@ -64,6 +70,9 @@ private:
     std::mutex _mutex;
     std::vector<EventData> _eventsToAdd;  // under `_mutex`
     std::list<EventData> _pending;        // the thread's own; always empty without a host
+    int _unreachedDelay = 0;              // the thread's own, as are the two below
+    int _passesToSitOut = 0;
+    bool _storeFull = false;
     std::thread _sendThread;
 };
 
