@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.hpp"
 #include "foundation/config/ab_test_controller.hpp"
 #include "foundation/user/user_data.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "online/soft_update/soft_update_controller.hpp"
 
 namespace moraine {
@@ -81,11 +82,13 @@ int StatisticDataAccess::GetSoftUpdateVersion() const {
 }
 
 void StatisticDataAccess::IncrementSessionCount() {
-    _platform.Prefs().SetInt(SessionCountKey, ++_sessionCount);
+    _sessionCount = Checked::Add(_sessionCount, 1);
+    _platform.Prefs().SetInt(SessionCountKey, _sessionCount);
 }
 
 void StatisticDataAccess::IncrementEnterCount() {
-    _platform.Prefs().SetInt(EnterCountKey, ++_enterCount);
+    _enterCount = Checked::Add(_enterCount, 1);
+    _platform.Prefs().SetInt(EnterCountKey, _enterCount);
 }
 
 void StatisticDataAccess::UpdateLastInGameTime() {

@@ -26,10 +26,14 @@ void ConfigsController::LoadConfigs() {
     if (!_systemModel) {
         throw std::logic_error("The configuration root has not been loaded");
     }
-    LoadMember("ExpansionsModel", "expansions", JsonReaderInto(_systemModel->ExpansionsModel));
-    LoadMember("LocationsModel", "locations", JsonReaderInto(_systemModel->LocationsModel));
-    LoadMember("BankModel", "bank", JsonReaderInto(_systemModel->BankModel));
-    LoadMember("TutorialModel", "tutorials", JsonReaderInto(_systemModel->TutorialModel));
+    LoadMember("ExpansionsModel", "expansions", JsonReaderInto(_systemModel->ExpansionsModel),
+               JsonRulesOf(_systemModel->ExpansionsModel));
+    LoadMember("LocationsModel", "locations", JsonReaderInto(_systemModel->LocationsModel),
+               JsonRulesOf(_systemModel->LocationsModel));
+    LoadMember("BankModel", "bank", JsonReaderInto(_systemModel->BankModel),
+               JsonRulesOf(_systemModel->BankModel));
+    LoadMember("TutorialModel", "tutorials", JsonReaderInto(_systemModel->TutorialModel),
+               JsonRulesOf(_systemModel->TutorialModel));
 }
 
 ConfigSource::Reader ConfigsController::RootReader() {
@@ -38,14 +42,15 @@ ConfigSource::Reader ConfigsController::RootReader() {
 }
 
 void ConfigsController::LoadMember(std::string_view memberName, const std::string& fileName,
-                                   const ConfigSource::Reader& read) {
-    if (!LoadAsset(WithPostfix(fileName), read)) {
+                                   const ConfigSource::Reader& read, const ConfigSource::Check& check) {
+    if (!LoadAsset(WithPostfix(fileName), read, check)) {
         _logger.LogError(fmt::format("Model {}, with path: {} is empty", memberName, fileName));
     }
 }
 
-bool ConfigsController::LoadAsset(std::string path, const ConfigSource::Reader& read) const {
-    while (!_source.ReadModel(path, read)) {
+bool ConfigsController::LoadAsset(std::string path, const ConfigSource::Reader& read,
+                                  const ConfigSource::Check& check) const {
+    while (!_source.ReadModel(path, read, check)) {
         const std::size_t lastSegment = path.rfind('_');
         if (lastSegment == std::string::npos) {
             return false;

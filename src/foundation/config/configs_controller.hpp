@@ -29,9 +29,10 @@ protected:
 
     // Fills a member of the root from the file of the user's branch, or logs that there is none.
     void LoadMember(std::string_view memberName, const std::string& fileName,
-                    const ConfigSource::Reader& read);
+                    const ConfigSource::Reader& read, const ConfigSource::Check& check = {});
     // Tries the name, then the name without its last "_" segment, and so on.
-    bool LoadAsset(std::string path, const ConfigSource::Reader& read) const;
+    bool LoadAsset(std::string path, const ConfigSource::Reader& read,
+                   const ConfigSource::Check& check = {}) const;
     std::string WithPostfix(const std::string& name) const;
 
     ConfigSource _source;

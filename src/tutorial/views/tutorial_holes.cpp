@@ -8,6 +8,7 @@
 #include "engine/render/dimmer.hpp"
 #include "engine/scene/register.hpp"
 #include "engine/ui/canvas.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "tutorial/model/step_highlight.hpp"
 
 namespace moraine {
@@ -248,7 +249,7 @@ std::pair<Vec2, Vec2> TutorialGuiHole::Place(engine::Node& target, const GuiHigh
 
 void TutorialGuiHole::buildSoftHighlight(engine::Node& target, const GuiHighlight& highlight) {
     const auto [position, size] = Place(target, highlight);
-    buildQuadHihghlight(position, static_cast<int>(size.x), static_cast<int>(size.y), target.WorldScale());
+    buildQuadHihghlight(position, Checked::Truncate(size.x), Checked::Truncate(size.y), target.WorldScale());
     // The soft edge draws the hole; a hard quad under it would show its corners.
     meshFilter->SetEnabled(false);
     if (_softMask) {
