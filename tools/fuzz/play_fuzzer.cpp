@@ -48,6 +48,7 @@ constexpr std::array Tables{"main.json",
 // The folder of the soft update of version 1.0.0.
 constexpr const char* UpdateFolder = "files/updates/1000000";
 constexpr double PlaySeconds = 40;
+constexpr double LoadingPatience = 60;
 
 void StoreReturningPlayer(const std::filesystem::path& data, bool rich) {
     moraine::MoraineUserData user;
@@ -85,8 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     moraine::Game game(options);
     moraine::Driver driver(game);
     moraine::Bot(game, driver, player).Play(PlaySeconds);
-    // Whatever the update holds, the game starts and plays: it never stands on a blank screen.
+    // Whatever the update holds, the game starts and plays: it comes to a scene, never to a blank screen.
+    for (double waited = 0; driver.Status().Loading && waited < LoadingPatience; waited += 0.5) {
+        driver.Step(0.5);
+    }
     const moraine::GameStatus status = driver.Status();
-    FuzzRequire(status.Loading || status.Scene != moraine::Scene::NONE, "the game shows a scene");
+    FuzzRequire(!status.Loading && status.Scene != moraine::Scene::NONE, "the game shows a scene");
     return 0;
 }
