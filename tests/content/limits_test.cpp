@@ -27,6 +27,10 @@ TEST_F(ShippedLimits, EveryTableAndLevelFileKeepsTheRulesOfTheGame) {
     EXPECT_THAT(ProblemsOf(Model.CoreModel), IsEmpty());
     EXPECT_THAT(ProblemsOf(Model.CardsModel), IsEmpty());
     EXPECT_THAT(ProblemsOf(Model.AbilitiesModel), IsEmpty());
+    EXPECT_THAT(ProblemsOf(Model.WheelOfFortuneConfig), IsEmpty());
+    EXPECT_THAT(ProblemsOf(Model.LuckTreasureConfig), IsEmpty());
+    EXPECT_THAT(ProblemsOf(Model.LuckyMerchantConfig), IsEmpty());
+    EXPECT_THAT(ProblemsOf(Model.LudwigTreasureConfig), IsEmpty());
     EXPECT_THAT(ProblemsOf(Model.UpgradesModel.Upgrades), IsEmpty());
     EXPECT_THAT(ProblemsOf(Model.UpgradesModel.Ranks), IsEmpty());
     EXPECT_THAT(ProblemsOf(Model.CoreProgressionModel.Levels), IsEmpty());

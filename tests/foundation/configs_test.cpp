@@ -51,7 +51,9 @@ TEST_F(Configs, BranchesAndOverridesChooseTheTables) {
     Ship("core_model_b", R"({"RoundsLimit": 11})");
     Ship("rank_ups_b", "AttackValue,HPValue,DefValue\n1,1,1");
     Update.Files = {{"rank_ups_b", "AttackValue,HPValue,DefValue\n7,8,9"},
-                    {"wheel_of_fortune.csv", R"({"SlowSpeed": 12})"}};
+                    {"wheel_of_fortune.csv", R"({"CommonAmount": 6, "EpicAmount": 3, "LegendaryAmount": 1,
+                        "CommonWeight": 8, "EpicWeight": 12, "LegendaryWeight": 16, "NumOfCircles": 3,
+                        "TimeBetweenChange": 0.05, "SlowStagePart": 0.3, "SlowSpeed": 12})"}};
     Load();
 
     EXPECT_EQ(Get<ABTestController>().GetUserGroup(), 255);
@@ -91,6 +93,7 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
         {"core_model.json", R"({"RoundsLimit": 1, "GameSpeedMultipliers": [0.5]})"},
         {"cards.json", R"({"Cards": [{"Id": 1, "Rarity": "Epic", "Name": "Lifesteal"}]})"},
         {"abilities.json", R"({"Abilities": []})"},
+        {"lucky_merchant.json", R"({"CommonChance": 2, "SpinSpeedMultiplier": 1})"},
         {"upgrades",
          "Level,Cost,AttackValue,HPValue,DefValue,Amount,ExtraGold,ExtraExp,LevelNameID\n0,0,2,15,1,3,0,0,0"},
         {"rank_ups", "AttackValue,HPValue,DefValue\n"},
@@ -111,6 +114,7 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
         EXPECT_THAT(ProblemsOf(model.CoreModel), IsEmpty());
         EXPECT_THAT(ProblemsOf(model.CardsModel), IsEmpty());
         EXPECT_THAT(ProblemsOf(model.AbilitiesModel), IsEmpty());
+        EXPECT_THAT(ProblemsOf(model.LuckyMerchantConfig), IsEmpty());
         EXPECT_THAT(ProblemsOf(model.UpgradesModel.Upgrades), IsEmpty());
         EXPECT_THAT(ProblemsOf(model.UpgradesModel.Ranks), IsEmpty());
         EXPECT_THAT(ProblemsOf(model.CoreProgressionModel.Levels), IsEmpty());

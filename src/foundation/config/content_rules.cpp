@@ -1,6 +1,8 @@
 #include "foundation/config/content_rules.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -62,6 +64,33 @@ void CheckCard(const CardModel& card, ContentProblems& problems) {
     }
     if (card.Condition != CardCondition::Base && card.Stats.size() != 1) {
         fault("a conditional stat card has one stat");
+    }
+}
+
+// Each value by its name, for the mini-games' tables, whose numbers are all of one kind or another.
+using Named = std::initializer_list<std::pair<const char*, float>>;
+
+void RequireAtLeastZero(Named values, ContentProblems& problems) {
+    for (const auto& [name, value] : values) {
+        if (!(value >= 0 && std::isfinite(value))) {
+            problems.push_back(fmt::format("{} is {}, below 0", name, value));
+        }
+    }
+}
+
+void RequireChances(Named values, ContentProblems& problems) {
+    for (const auto& [name, value] : values) {
+        if (!(value >= 0 && value <= 1)) {
+            problems.push_back(fmt::format("{} is {}, not a chance from 0 to 1", name, value));
+        }
+    }
+}
+
+// Weights of which one is drawn: at least one of them must count.
+void RequireWeights(Named values, ContentProblems& problems) {
+    RequireAtLeastZero(values, problems);
+    if (std::ranges::none_of(values, [](const auto& value) { return value.second > 0; })) {
+        problems.emplace_back("every weight is 0");
     }
 }
 
@@ -165,6 +194,60 @@ ContentProblems ProblemsOf(const AbilitiesModel& table) {
     if (std::ssize(types) != AbilityTypes) {
         problems.push_back(fmt::format("{} types of ability, not {}", types.size(), AbilityTypes));
     }
+    return problems;
+}
+
+ContentProblems ProblemsOf(const WheelOfFortuneConfig& table) {
+    ContentProblems problems;
+    RequireAtLeastZero({{"CommonAmount", table.CommonAmount},
+                        {"EpicAmount", table.EpicAmount},
+                        {"LegendaryAmount", table.LegendaryAmount},
+                        {"NumOfCircles", table.NumOfCircles},
+                        {"SlowSpeed", table.SlowSpeed}},
+                       problems);
+    RequireWeights({{"CommonWeight", table.CommonWeight},
+                    {"EpicWeight", table.EpicWeight},
+                    {"LegendaryWeight", table.LegendaryWeight}},
+                   problems);
+    RequireChances({{"SlowStagePart", table.SlowStagePart}}, problems);
+    if (!(table.TimeBetweenChange > 0)) {
+        problems.emplace_back("the light of the wheel never moves on");
+    }
+    return problems;
+}
+
+ContentProblems ProblemsOf(const LuckTreasureConfig& table) {
+    ContentProblems problems;
+    RequireChances({{"X3Probability", table.X3Probability}}, problems);
+    RequireAtLeastZero({{"SmallAmount", table.SmallAmount},
+                        {"MediumAmount", table.MediumAmount},
+                        {"BigAmount", table.BigAmount}},
+                       problems);
+    return problems;
+}
+
+ContentProblems ProblemsOf(const LuckyMerchantConfig& table) {
+    ContentProblems problems;
+    RequireChances({{"CommonChance", table.CommonChance},
+                    {"EpicChance", table.EpicChance},
+                    {"LegendaryChance", table.LegendaryChance}},
+                   problems);
+    if (!(table.SpinSpeedMultiplier > 0 && std::isfinite(table.SpinSpeedMultiplier))) {
+        problems.emplace_back("the reels never turn");
+    }
+    return problems;
+}
+
+ContentProblems ProblemsOf(const LudwigTreasureConfig& table) {
+    ContentProblems problems;
+    RequireWeights({{"SmallPropability", table.SmallPropability},
+                    {"MediumPropability", table.MediumPropability},
+                    {"LargePropability", table.LargePropability}},
+                   problems);
+    RequireAtLeastZero({{"SmallAmount", table.SmallAmount},
+                        {"MediumAmount", table.MediumAmount},
+                        {"BigAmount", table.BigAmount}},
+                       problems);
     return problems;
 }
 

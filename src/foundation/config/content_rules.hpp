@@ -8,6 +8,7 @@
 #include "foundation/config/core_model.hpp"
 #include "foundation/config/core_progression_model.hpp"
 #include "foundation/config/locations_model.hpp"
+#include "foundation/config/mini_game_configs.hpp"
 #include "foundation/config/upgrades_model.hpp"
 #include "foundation/user/user_data_fwd.hpp"
 
@@ -22,6 +23,10 @@ ContentProblems ProblemsOf(const LocationsModel& table);
 ContentProblems ProblemsOf(const CoreModel& table);
 ContentProblems ProblemsOf(const CardsModel& table);
 ContentProblems ProblemsOf(const AbilitiesModel& table);
+ContentProblems ProblemsOf(const WheelOfFortuneConfig& table);
+ContentProblems ProblemsOf(const LuckTreasureConfig& table);
+ContentProblems ProblemsOf(const LuckyMerchantConfig& table);
+ContentProblems ProblemsOf(const LudwigTreasureConfig& table);
 ContentProblems ProblemsOf(const std::vector<UpgradeModel>& rows);
 ContentProblems ProblemsOf(const std::vector<UpgradeRankModel>& rows);
 ContentProblems ProblemsOf(const std::vector<CoreProgressionLevelModel>& rows);
