@@ -72,7 +72,10 @@ engine::Task<bool> StartLevelController::LoadNextLevel() {
 engine::Task<std::optional<std::string>> StartLevelController::GetLevelSource(std::string levelURL,
                                                                               int nextLevel) {
     const std::optional<std::string> found = co_await FindLevelFile(levelURL, nextLevel);
-    co_return found ? co_await _resourceManager.GetLevelDataAsync(*found) : std::nullopt;
+    if (!found) {
+        co_return std::nullopt;
+    }
+    co_return co_await _resourceManager.GetLevelDataAsync(*found);
 }
 
 engine::Task<std::optional<std::string>> StartLevelController::FindLevelFile(std::string levelURL,
