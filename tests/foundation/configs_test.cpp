@@ -90,6 +90,7 @@ TEST_F(Configs, AMalformedOverrideGivesWayToTheBuiltInFile) {
 TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
     const std::pair<const char*, const char*> broken[] = {
         {"locations.json", R"({"Locations": [], "LocationsRewards": []})"},
+        {"ab_test.json", R"({"activeTests": [{"slot": 0, "configs": ["upgrades"], "branches": ["_x"]}]})"},
         {"core_model.json", R"({"RoundsLimit": 1, "GameSpeedMultipliers": [0.5]})"},
         {"cards.json", R"({"Cards": [{"Id": 1, "Rarity": "Epic", "Name": "Lifesteal"}]})"},
         {"abilities.json", R"({"Abilities": []})"},

@@ -20,6 +20,11 @@ bool ConfigSource::ReadDataFile(const std::string& fileName, const Reader& read,
            ReadBuiltIn(hasExtension ? fileName.substr(0, fileName.rfind('.')) : fileName, read);
 }
 
+bool ConfigSource::HasDataFile(const std::string& fileName) const {
+    return (_softUpdateController.IsBound() && _softUpdateController->Has(fileName)) ||
+           _resourceManager.GetAssetByName<engine::TextAsset>(fileName, ResourceGroup::configs) != nullptr;
+}
+
 bool ConfigSource::ReadOverride(const std::string& fileName, const Reader& read, const Check& check) const {
     if (!_softUpdateController.IsBound() || !_softUpdateController->Has(fileName)) {
         return false;

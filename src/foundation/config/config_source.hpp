@@ -28,6 +28,8 @@ public:
     // A model is overridden by its name plus ".json" or ".csv", a data file by exactly its name.
     bool ReadModel(const std::string& name, const Reader& read, const Check& check = {}) const;
     bool ReadDataFile(const std::string& fileName, const Reader& read, const Check& check = {}) const;
+    // Whether `ReadDataFile` would find a file of that name.
+    bool HasDataFile(const std::string& fileName) const;
 
 private:
     bool ReadOverride(const std::string& fileName, const Reader& read, const Check& check) const;

@@ -1,5 +1,6 @@
 #include "foundation/config/configs_controller.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/config/ab_test_controller.hpp"
@@ -19,7 +20,26 @@ void ConfigsController::Initialize() {
         throw std::runtime_error("The configuration \"main\" is missing");
     }
     _systemModel->ABTestModel.reset();
-    LoadAsset("ab_test", JsonReaderInto(_systemModel->ABTestModel));
+    // A soft update's test whose branch names a table that is nowhere would end every start.
+    const auto everyBranchHasItsTables = [this](std::string_view text, const std::string& fileName) {
+        ABTestModel tests;
+        JsonReaderInto(tests)(text, fileName);
+        ContentProblems problems;
+        for (const ABTestGroupModel& test : tests.activeTests) {
+            for (const std::string& table : TablesWithoutFallback()) {
+                if (std::ranges::find(test.configs, table) == test.configs.end()) {
+                    continue;
+                }
+                for (const std::string& branch : test.branches) {
+                    if (!_source.HasDataFile(table + branch)) {
+                        problems.push_back(fmt::format("the branch {} of {} has no table", branch, table));
+                    }
+                }
+            }
+        }
+        RequireSound(problems, fileName);
+    };
+    LoadAsset("ab_test", JsonReaderInto(_systemModel->ABTestModel), everyBranchHasItsTables);
 }
 
 void ConfigsController::LoadConfigs() {

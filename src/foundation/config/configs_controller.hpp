@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/config/config_source.hpp"
 #include "foundation/config/i_configs_controller.hpp"
@@ -26,6 +27,8 @@ public:
 protected:
     // Makes an empty root of the right type, and gives the reader that fills it from "main".
     virtual ConfigSource::Reader RootReader();
+    // The tables that have no fallback to a simpler name, so that every branch of a test needs its own.
+    virtual std::vector<std::string> TablesWithoutFallback() const { return {}; }
 
     // Fills a member of the root from the file of the user's branch, or logs that there is none.
     void LoadMember(std::string_view memberName, const std::string& fileName,
