@@ -139,8 +139,15 @@ TEST_F(LevelFiles, TheSeedOrderAdvancesAndIsRebuiltWhenItNoLongerFits) {
 // One file of each kind that a soft update's level can hold, broken so that it parses but cannot be played,
 // or does not parse.
 TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
-    const std::pair<const char*, const char*> broken[] = {
+    struct Case {
+        const char* File;
+        const char* Text;
+        int Location = 0;
+    };
+    const Case broken[] = {
         {"0.json", "{}"},
+        {"3.json", "{", 3},
+        {"location4_field.json", "{}", 3},
         {"0.json", "null"},
         {"0.json", "{"},
         {"location1_field.json", "{}"},
@@ -156,12 +163,12 @@ TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
         {"heal_events.json", R"({"Events": [{"Id": "Empty"}]})"},
         {"location1_mini_games.json", R"({"MiniGames": []})"},
     };
-    for (const auto& [file, text] : broken) {
+    for (const auto& [file, text, location] : broken) {
         SCOPED_TRACE(file);
         LevelRig rig;
         engine::WriteFile(rig.Platform.DataPath() / "files" / "updates" / "1000000" / file, text);
         rig.Get<ISoftUpdateController>().CheckFiles();
-        rig.Start(0);
+        rig.Start(location);
 
         EXPECT_THAT(rig.Errors,
                     ElementsAre(StartsWith(fmt::format("The soft update's {} is ignored: ", file))));
