@@ -92,7 +92,7 @@ void StatisticDataAccess::IncrementEnterCount() {
 }
 
 void StatisticDataAccess::UpdateLastInGameTime() {
-    _platform.Prefs().SetInt(InGameKey, static_cast<int>(GetInGameTime()));
+    _platform.Prefs().SetInt(InGameKey, Checked::Narrow<int>(GetInGameTime()));
 }
 
 void StatisticDataAccess::ResetTimer() {
@@ -127,7 +127,7 @@ int StatisticDataAccess::GetLifeTimeInDay(std::int64_t installTime) {
 }
 
 int StatisticDataAccess::GetLifeTimeInHours(std::int64_t installTime) {
-    return static_cast<int>((GetLocalTimeUtc() - installTime) / 3600);
+    return Checked::Narrow<int>(Checked::Subtract(GetLocalTimeUtc(), installTime) / 3600);
 }
 
 void StatisticDataAccess::UpdateLastActivityTime() {
