@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.hpp"
 #include "foundation/config/ab_test_controller.hpp"
 #include "foundation/user/user_data.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "online/soft_update/soft_update_controller.hpp"
 
 namespace moraine {
@@ -81,15 +82,17 @@ int StatisticDataAccess::GetSoftUpdateVersion() const {
 }
 
 void StatisticDataAccess::IncrementSessionCount() {
-    _platform.Prefs().SetInt(SessionCountKey, ++_sessionCount);
+    _sessionCount = Checked::Add(_sessionCount, 1);
+    _platform.Prefs().SetInt(SessionCountKey, _sessionCount);
 }
 
 void StatisticDataAccess::IncrementEnterCount() {
-    _platform.Prefs().SetInt(EnterCountKey, ++_enterCount);
+    _enterCount = Checked::Add(_enterCount, 1);
+    _platform.Prefs().SetInt(EnterCountKey, _enterCount);
 }
 
 void StatisticDataAccess::UpdateLastInGameTime() {
-    _platform.Prefs().SetInt(InGameKey, static_cast<int>(GetInGameTime()));
+    _platform.Prefs().SetInt(InGameKey, Checked::Narrow<int>(GetInGameTime()));
 }
 
 void StatisticDataAccess::ResetTimer() {
@@ -124,7 +127,7 @@ int StatisticDataAccess::GetLifeTimeInDay(std::int64_t installTime) {
 }
 
 int StatisticDataAccess::GetLifeTimeInHours(std::int64_t installTime) {
-    return static_cast<int>((GetLocalTimeUtc() - installTime) / 3600);
+    return Checked::Narrow<int>(Checked::Subtract(GetLocalTimeUtc(), installTime) / 3600);
 }
 
 void StatisticDataAccess::UpdateLastActivityTime() {

@@ -17,6 +17,8 @@
 #include "foundation/config/i_configs_controller.hpp"
 #include "foundation/config/system_model.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "game/battle/model/moraine_level_data.hpp"
+#include "game/board/level/level_rules.hpp"
 #include "game/progression/location_controller.hpp"
 #include "online/expansions/i_expansion_controller.hpp"
 #include "online/server/i_server_controller.hpp"
@@ -231,6 +233,52 @@ TEST_F(StartUp, ASoftUpdateFromATrustedServerStaysInForceOffline) {
     EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(Get<engine::Preferences>()), 2);
     EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
     EXPECT_EQ(server.Requests(folder + "2.zip").size(), 1u);
+}
+
+// An installed update that breaks the rules of the game costs an error line that names the file, and never
+// the start: the returning player comes home, the new one onto the first level.
+TEST_F(StartUp, AnUpdateThatBreaksTheRulesStillStartsTheGame) {
+    struct Case {
+        const char* File;
+        const char* Text;
+        bool Returning;
+    };
+    const Case cases[] = {
+        {"locations.json", R"({"Locations": [], "LocationsRewards": []})", true},
+        {"locations.json", R"({"Locations": [], "LocationsRewards": []})", false},
+        {"0.json", R"({"LevelConfig": {"Rounds": 0}})", false},
+        {"0.json", "{", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", test.File, test.Returning ? "returning" : "new"));
+        Running.reset();
+        fs::remove_all(Options.DataFolder);
+        engine::WriteFile(Options.DataFolder / "files" / "updates" / "1000000" / test.File, test.Text);
+        if (test.Returning) {
+            StoreReturningUser(1'000'000);
+            StoreConsent();
+        }
+        const auto ignored = [&] {
+            return std::ranges::count_if(Log.Lines(), [&](const engine::LogLine& line) {
+                return line.Text.starts_with(fmt::format("The soft update's {} is ignored", test.File));
+            });
+        };
+        const auto before = ignored();
+        Launch();
+        if (!test.Returning) {
+            Driver(*Running).Tap("AcceptPolicy/Frame/AcceptButton");
+            Play(180);
+        }
+        EXPECT_THAT(Get<NotingSceneManager>().Shown,
+                    testing::ElementsAre(test.Returning ? Scene::Meta : Scene::Core));
+        EXPECT_EQ(Get<IUserController>().User()->GameData.LocationsData.size(), 5u);
+        EXPECT_EQ(ignored(), before + 1);
+        if (!test.Returning) {
+            const auto level = Get<MoraineUserController>().GetState()->MoraineLevelData();
+            ASSERT_NE(level, nullptr);
+            EXPECT_THAT(ProblemsOf(level->LevelConfig), testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(StartUp, ABadServerStallsNoFrameAndHoldsUpNeitherStartNorQuit) {

@@ -5,12 +5,37 @@
 #include "foundation/config/moraine_configs_controller.hpp"
 #include "foundation/user/moraine_user_data.hpp"
 #include "game/board/game_play_controller.hpp"
+#include "game/board/level/level_rules.hpp"
 #include "presentation/resources/i_resource_manager.hpp"
 #include "tests/support/level_rig.hpp"
 
 namespace moraine::test {
 
 namespace {
+
+// The rules of one field file, as the level reads it.
+template <class Root>
+void Judge(LevelRig& rig, const LevelConfig& config, const std::string& fileName, ContentProblems& problems) {
+    const Root file = engine::ParseJson<Root>(rig.ReadFile(fileName).Dump(), fileName);
+    for (const std::string& problem : ProblemsOfAny(file, config)) {
+        problems.push_back(fileName + ": " + problem);
+    }
+}
+
+ContentProblems ProblemsOfLevel(LevelRig& rig, const LevelConfig& config) {
+    ContentProblems problems = ProblemsOf(config);
+    Judge<FieldModel>(rig, config, config.FieldConfig, problems);
+    Judge<RoundRewardModels>(rig, config, config.RoundRewardsConfig, problems);
+    Judge<StartRewardModels>(rig, config, config.StartRewardsConfig, problems);
+    Judge<BattleBossModels>(rig, config, config.BossesConfig, problems);
+    Judge<ChangeStatsModels>(rig, config, config.ChangeStatsConfig, problems);
+    Judge<BattleEnemyModels>(rig, config, config.BattlesConfig, problems);
+    Judge<BattleMiniBossModels>(rig, config, config.MiniBossesBattleConfig, problems);
+    Judge<EventModels>(rig, config, config.EventsConfig, problems);
+    Judge<HealEventModels>(rig, config, config.HealEventsConfig, problems);
+    Judge<MiniGameModels>(rig, config, config.MiniGamesConfig, problems);
+    return problems;
+}
 
 ShippedLocation LoadLocation(LevelRig& rig, int index) {
     rig.Start(index);
@@ -33,6 +58,7 @@ ShippedLocation LoadLocation(LevelRig& rig, int index) {
         location.RoundRewards.push_back(models.GetRoundReward(lap));
     }
     location.Boss = std::dynamic_pointer_cast<const BattleEnemyModel>(models.GetBattleBoss(0));
+    location.Problems = ProblemsOfLevel(rig, location.Config);
     rig.Leave();
     return location;
 }

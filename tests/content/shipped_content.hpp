@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/config/content_rules.hpp"
 #include "foundation/config/moraine_system_model.hpp"
 #include "game/battle/model/battle_enemy_model.hpp"
 #include "game/board/level/change_stats_model.hpp"
@@ -33,6 +34,7 @@ struct ShippedLocation {
     ModelsById<MiniGameModel> MiniGames;
     std::vector<std::shared_ptr<const ICellProperty>> RoundRewards;  // one for each lap
     std::shared_ptr<const BattleEnemyModel> Boss;
+    ContentProblems Problems;  // the rules of the game that its level file and field files break
 };
 
 // All that the game ships, read once through the game's own loaders: the configuration, every location's

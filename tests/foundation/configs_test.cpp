@@ -3,11 +3,14 @@
 #include "engine/data/file.hpp"
 #include "engine/data/json.hpp"
 #include "foundation/config/ab_test_controller.hpp"
+#include "foundation/config/content_rules.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/user_world.hpp"
 
 namespace moraine {
 namespace {
+
+using testing::IsEmpty;
 
 class Configs : public testing::Test, public test::UserWorld {
 protected:
@@ -48,12 +51,14 @@ TEST_F(Configs, BranchesAndOverridesChooseTheTables) {
     Ship("core_model_b", R"({"RoundsLimit": 11})");
     Ship("rank_ups_b", "AttackValue,HPValue,DefValue\n1,1,1");
     Update.Files = {{"rank_ups_b", "AttackValue,HPValue,DefValue\n7,8,9"},
-                    {"cards.csv", R"({"SkillsLimit": 12})"}};
+                    {"wheel_of_fortune.csv", R"({"CommonAmount": 6, "EpicAmount": 3, "LegendaryAmount": 1,
+                        "CommonWeight": 8, "EpicWeight": 12, "LegendaryWeight": 16, "NumOfCircles": 3,
+                        "TimeBetweenChange": 0.05, "SlowStagePart": 0.3, "SlowSpeed": 12})"}};
     Load();
 
     EXPECT_EQ(Get<ABTestController>().GetUserGroup(), 255);
     EXPECT_EQ(Model().CoreModel.RoundsLimit, 11);
-    EXPECT_EQ(Model().CardsModel.SkillsLimit, 12);
+    EXPECT_EQ(Model().WheelOfFortuneConfig.SlowSpeed, 12);
     EXPECT_EQ(Model().UpgradesModel.Ranks.at(0).HPValue, 8);
     EXPECT_EQ(Log.Count("duplicate config in another slot! Config: cards"), 1);
     EXPECT_EQ(Log.Count("duplicate config"), 1);
@@ -78,6 +83,46 @@ TEST_F(Configs, AMalformedOverrideGivesWayToTheBuiltInFile) {
     EXPECT_NE(Model().CardsModel.SkillsLimit, 99);
     EXPECT_FALSE(Model().UpgradesModel.Upgrades.empty());
     EXPECT_TRUE(User().CharacterData.BaseStatsData.Contains(StatName::Health));
+}
+
+// One table of each kind, JSON and CSV, and the new user's template, whose override parses but breaks a rule
+// of the game.
+TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
+    const std::pair<const char*, const char*> broken[] = {
+        {"locations.json", R"({"Locations": [], "LocationsRewards": []})"},
+        {"ab_test.json", R"({"activeTests": [{"slot": 0, "configs": ["upgrades"], "branches": ["_x"]}]})"},
+        {"core_model.json", R"({"RoundsLimit": 1, "GameSpeedMultipliers": [0.5]})"},
+        {"cards.json", R"({"Cards": [{"Id": 1, "Rarity": "Epic", "Name": "Lifesteal"}]})"},
+        {"abilities.json", R"({"Abilities": []})"},
+        {"lucky_merchant.json", R"({"CommonChance": 2, "SpinSpeedMultiplier": 1})"},
+        {"upgrades",
+         "Level,Cost,AttackValue,HPValue,DefValue,Amount,ExtraGold,ExtraExp,LevelNameID\n0,0,2,15,1,3,0,0,0"},
+        {"rank_ups", "AttackValue,HPValue,DefValue\n"},
+        {"core_progression", "Level,Exp,CardsRarity\n2,0,Common"},
+        {"state.json",
+         R"({"IsFirstStart": true, "UserCurrencyData": {}, "LanguagesData": {}, "StatisticData": {},
+                           "ExpansionsData": {"Exp": []}, "CharacterData": {"BaseStatsData": {"Damage": 60}},
+                           "OpenTabsData": {"Tabs": [3]}, "SpeedMultiplier": 1})"},
+    };
+    for (const auto& [file, text] : broken) {
+        SCOPED_TRACE(file);
+        test::LogCapture log;
+        test::UserWorld world;
+        world.Update.Files = {{file, text}};
+        world.Load();
+        const MoraineSystemModel& model = world.Model();
+        EXPECT_THAT(ProblemsOf(model.LocationsModel), IsEmpty());
+        EXPECT_THAT(ProblemsOf(model.CoreModel), IsEmpty());
+        EXPECT_THAT(ProblemsOf(model.CardsModel), IsEmpty());
+        EXPECT_THAT(ProblemsOf(model.AbilitiesModel), IsEmpty());
+        EXPECT_THAT(ProblemsOf(model.LuckyMerchantConfig), IsEmpty());
+        EXPECT_THAT(ProblemsOf(model.UpgradesModel.Upgrades), IsEmpty());
+        EXPECT_THAT(ProblemsOf(model.UpgradesModel.Ranks), IsEmpty());
+        EXPECT_THAT(ProblemsOf(model.CoreProgressionModel.Levels), IsEmpty());
+        EXPECT_EQ(log.Count(fmt::format("The soft update's {} is ignored: {} breaks", file, file)), 1);
+        EXPECT_EQ(world.User().GameData.LocationsData.size(), 5u);
+        EXPECT_GT(world.User().CharacterData.BaseStatsData.GetOr(StatName::Health), 0);
+    }
 }
 
 TEST_F(Configs, AMalformedBuiltInFileEndsTheLoad) {

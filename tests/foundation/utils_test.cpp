@@ -8,6 +8,7 @@
 #include "foundation/config/core_progression_model.hpp"
 #include "foundation/logger.hpp"
 #include "foundation/utils/array_extensions.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/coroutine_helper.hpp"
 #include "foundation/utils/csv_reader_utility.hpp"
 #include "foundation/utils/event_aggregator.hpp"
@@ -83,6 +84,33 @@ TEST(RoundMinOne, RoundsHalvesToEvenAndNeverGivesZero) {
     for (const auto& [value, rounded] : cases) {
         EXPECT_EQ(MathfExtensions::RoundMinOne(value), rounded) << value;
     }
+}
+
+TEST(CheckedNumbers, StayWithinTheirTypeWhereACastOrSumWouldNot) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    constexpr std::int64_t MostLong = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t LeastLong = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(Checked::Truncate(2147483647.0f), Most);  // the float is 2^31, one past the most
+    EXPECT_EQ(Checked::Truncate(-3e9), Least);
+    EXPECT_EQ(Checked::Truncate(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(Checked::Truncate(std::numeric_limits<double>::infinity()), Most);
+    EXPECT_EQ(Checked::Truncate(-2.9f), -2);
+    EXPECT_EQ(Checked::Truncate<std::int64_t>(1e19), MostLong);
+    EXPECT_EQ(Checked::Truncate<std::int64_t>(0x1p63), MostLong);
+    EXPECT_EQ(Checked::Round<std::int64_t>(-2.5), -3);
+    EXPECT_EQ(Checked::Round<std::int64_t>(static_cast<long double>(MostLong) + 0.4L), MostLong);
+    EXPECT_EQ(Checked::Narrow<int>(MostLong), Most);
+    EXPECT_EQ(Checked::Narrow<int>(std::int64_t{-5}), -5);
+    EXPECT_EQ(Checked::Narrow<int>(LeastLong), Least);
+    EXPECT_EQ(Checked::Add(Most, 1), Most);
+    EXPECT_EQ(Checked::Add(Least, -1), Least);
+    EXPECT_EQ(Checked::Add(MostLong - 10, std::int64_t{5}), MostLong - 5);
+    EXPECT_EQ(Checked::Subtract(Least, 1), Least);
+    EXPECT_EQ(Checked::Subtract(0, Least), Most);
+    EXPECT_EQ(Checked::Multiply(Most, 3), Most);
+    EXPECT_EQ(Checked::Multiply(Most, -3), Least);
+    EXPECT_EQ(Checked::Multiply(-7, 3), -21);
 }
 
 TEST(Timer, FiresOnceAndCanBeRestartedByItsCallback) {

@@ -1,6 +1,10 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "app/game.hpp"
+#include "engine/data/file.hpp"
+#include "foundation/user/moraine_user_data.hpp"
 #include "presentation/scenes/scene_manager.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tools/bot/bot.hpp"
@@ -50,6 +54,53 @@ TEST_P(Monkeying, TheGameAlwaysOffersAWayOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkeying, testing::Range<std::uint64_t>(1, 9));
+
+// The shipped file with every number in it at 2147483647.
+std::string AtTheLimit(const std::filesystem::path& file) {
+    static const std::regex number(R"((^|[\[,:\s])-?[0-9]+(\.[0-9]+)?(?=[\s,\]\}]|$))",
+                                   std::regex::multiline);
+    return std::regex_replace(engine::ReadFileIfExists(file).value(), number, "$012147483647");
+}
+
+// Every number of every table and level file of a soft update at 2147483647, gold next to the most that the
+// save holds and the counters of the preferences at their limit: what breaks a rule of the game gives way to
+// the shipped file, the rest is played, and nothing overflows (the sanitizers end the test if it does).
+TEST(LimitPlaying, NumbersAtTheirLimitsPlayWithoutOverflow) {
+    test::TemporaryFolder folder;
+    const std::filesystem::path groups =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/groups";
+    const std::filesystem::path updates = folder.Path() / "files/updates/1000000";
+    std::filesystem::create_directories(updates);
+    for (const char* group : {"configs", "levels"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(groups / group)) {
+            const std::string name = entry.path().filename();
+            // The tutorial's holes still take their sizes from its table as they stand.
+            if (name == "tutorials.json") {
+                continue;
+            }
+            // A CSV table of the soft update has no extension.
+            const std::string installed = name.ends_with(".csv") ? entry.path().stem().string() : name;
+            engine::WriteFile(updates / installed, AtTheLimit(entry.path()));
+        }
+    }
+    MoraineUserData user;
+    user.IsFirstStart = false;
+    user.Version = 1'000'000;
+    user.UserCurrencyData.Add(
+        CurrencyData(CurrencyData::Types::Hard, std::numeric_limits<std::int64_t>::max() - 1000));
+    engine::WriteFile(folder.Path() / "files/state.json", user.Write().Dump());
+    engine::WriteFile(folder.Path() / "preferences.json",
+                      R"({"AcceptPolicy": 1, "EnterCount": 2147483647, "SessionCount": 2147483647})");
+
+    GameOptions options;
+    options.DataFolder = folder.Path();
+    options.Seed = 5;
+    Game game(options);
+    Driver driver(game);
+    const PlayRecord record = Bot(game, driver, 5).Play(15 * 60);
+    EXPECT_FALSE(record.Levels.empty());
+    EXPECT_GT(record.Fights, 0);
+}
 
 // Never gets past the loading screen.
 class StalledSceneManager : public SceneManager {

@@ -1,6 +1,8 @@
-// A CSV table of the configuration, as a soft update may replace it. The first byte picks the table.
+// A CSV table of the configuration, as a soft update may replace it, read and judged by the rules of the
+// game. The first byte picks the table.
 #include <exception>
 
+#include "foundation/config/content_rules.hpp"
 #include "foundation/config/core_progression_model.hpp"
 #include "foundation/config/upgrades_model.hpp"
 #include "foundation/utils/csv_reader_utility.hpp"
@@ -14,16 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         switch (data[0] % 3) {
             case 0:
-                moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeModel>(text, "upgrades");
+                moraine::ProblemsOf(
+                    moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeModel>(text, "upgrades"));
                 break;
             case 1:
-                moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeRankModel>(text, "rank_ups");
+                moraine::ProblemsOf(
+                    moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeRankModel>(text, "rank_ups"));
                 break;
             default: {
                 moraine::CoreProgressionModel progression;
                 progression.Levels =
                     moraine::CsvReaderUtility::ReadFileToList<moraine::CoreProgressionLevelModel>(text);
                 progression.GetLevelProgression(1);
+                moraine::ProblemsOf(progression.Levels);
             }
         }
     } catch (const std::exception&) {

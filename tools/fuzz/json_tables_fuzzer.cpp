@@ -1,4 +1,5 @@
-// A JSON table of the configuration, as a soft update may replace it. The first byte picks the table.
+// A JSON table of the configuration, as a soft update may replace it, read and judged by the rules of the
+// game. The first byte picks the table.
 #include <exception>
 #include <functional>
 #include <vector>
@@ -13,6 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     moraine::MoraineSystemModel model;
     moraine::ABTestModel abTest;
+    const std::vector<moraine::ConfigSource::Check> checks{
+        moraine::JsonRulesOf(model),
+        moraine::JsonRulesOf(abTest),
+        moraine::JsonRulesOf(model.ExpansionsModel),
+        moraine::JsonRulesOf(model.LocationsModel),
+        moraine::JsonRulesOf(model.BankModel),
+        moraine::JsonRulesOf(model.CoreModel),
+        moraine::JsonRulesOf(model.CardsModel),
+        moraine::JsonRulesOf(model.AbilitiesModel),
+        moraine::JsonRulesOf(model.MetaTabsConfig),
+        moraine::JsonRulesOf(model.WheelOfFortuneConfig),
+        moraine::JsonRulesOf(model.LuckTreasureConfig),
+        moraine::JsonRulesOf(model.LuckyMerchantConfig),
+        moraine::JsonRulesOf(model.LudwigTreasureConfig),
+    };
     const std::vector<moraine::ConfigSource::Reader> readers{
         moraine::JsonReaderInto(model),
         moraine::JsonReaderInto(abTest),
@@ -28,8 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         moraine::JsonReaderInto(model.LuckyMerchantConfig),
         moraine::JsonReaderInto(model.LudwigTreasureConfig),
     };
+    const std::size_t table = data[0] % readers.size();
     try {
-        readers[data[0] % readers.size()](FuzzText(data + 1, size - 1), "table.json");
+        readers[table](FuzzText(data + 1, size - 1), "table.json");
+    } catch (const std::exception&) {
+    }
+    try {
+        if (checks[table]) {
+            checks[table](FuzzText(data + 1, size - 1), "table.json");
+        }
     } catch (const std::exception&) {
     }
     return 0;

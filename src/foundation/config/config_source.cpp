@@ -8,23 +8,33 @@
 
 namespace moraine {
 
-bool ConfigSource::ReadModel(const std::string& name, const Reader& read) const {
+bool ConfigSource::ReadModel(const std::string& name, const Reader& read, const Check& check) const {
     engine::Log::Info("Load " + name + " config");
-    return ReadOverride(name + ".json", read) || ReadOverride(name + ".csv", read) || ReadBuiltIn(name, read);
+    return ReadOverride(name + ".json", read, check) || ReadOverride(name + ".csv", read, check) ||
+           ReadBuiltIn(name, read);
 }
 
-bool ConfigSource::ReadDataFile(const std::string& fileName, const Reader& read) const {
+bool ConfigSource::ReadDataFile(const std::string& fileName, const Reader& read, const Check& check) const {
     const bool hasExtension = fileName.ends_with(".json") || fileName.ends_with(".csv");
-    return ReadOverride(fileName, read) ||
+    return ReadOverride(fileName, read, check) ||
            ReadBuiltIn(hasExtension ? fileName.substr(0, fileName.rfind('.')) : fileName, read);
 }
 
-bool ConfigSource::ReadOverride(const std::string& fileName, const Reader& read) const {
+bool ConfigSource::HasDataFile(const std::string& fileName) const {
+    return (_softUpdateController.IsBound() && _softUpdateController->Has(fileName)) ||
+           _resourceManager.GetAssetByName<engine::TextAsset>(fileName, ResourceGroup::configs) != nullptr;
+}
+
+bool ConfigSource::ReadOverride(const std::string& fileName, const Reader& read, const Check& check) const {
     if (!_softUpdateController.IsBound() || !_softUpdateController->Has(fileName)) {
         return false;
     }
     try {
-        read(_resourceManager.GetDataFile(fileName).value(), fileName);
+        const std::string text = _resourceManager.GetDataFile(fileName).value();
+        if (check) {
+            check(text, fileName);
+        }
+        read(text, fileName);
         return true;
     } catch (const std::exception& error) {
         engine::Log::Error(fmt::format("The soft update's {} is ignored: {}", fileName, error.what()));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/config/config_source.hpp"
 #include "foundation/config/i_configs_controller.hpp"
@@ -26,12 +27,15 @@ public:
 protected:
     // Makes an empty root of the right type, and gives the reader that fills it from "main".
     virtual ConfigSource::Reader RootReader();
+    // The tables that have no fallback to a simpler name, so that every branch of a test needs its own.
+    virtual std::vector<std::string> TablesWithoutFallback() const { return {}; }
 
     // Fills a member of the root from the file of the user's branch, or logs that there is none.
     void LoadMember(std::string_view memberName, const std::string& fileName,
-                    const ConfigSource::Reader& read);
+                    const ConfigSource::Reader& read, const ConfigSource::Check& check = {});
     // Tries the name, then the name without its last "_" segment, and so on.
-    bool LoadAsset(std::string path, const ConfigSource::Reader& read) const;
+    bool LoadAsset(std::string path, const ConfigSource::Reader& read,
+                   const ConfigSource::Check& check = {}) const;
     std::string WithPostfix(const std::string& name) const;
 
     ConfigSource _source;

@@ -2,6 +2,7 @@
 
 #include "engine/data/binding.hpp"
 #include "foundation/config/config_source.hpp"
+#include "foundation/config/content_rules.hpp"
 
 namespace moraine {
 
@@ -15,6 +16,20 @@ ConfigSource::Reader JsonReaderInto(T& target) {
         }
         target = engine::FromJson<T>(json, fileName);
     };
+}
+
+// The check of a soft update's copy of a table like `table`: none for a table without rules.
+template <class T>
+ConfigSource::Check JsonRulesOf(const T& /*table*/) {
+    if constexpr (requires(const T& read) { ProblemsOf(read); }) {
+        return [](std::string_view text, const std::string& fileName) {
+            T read{};
+            JsonReaderInto(read)(text, fileName);
+            RequireSound(ProblemsOf(read), fileName);
+        };
+    } else {
+        return {};
+    }
 }
 
 }  // namespace moraine

@@ -19,6 +19,9 @@ public:
 
 private:
     ConfigSource::Reader RootReader() override;
+    std::vector<std::string> TablesWithoutFallback() const override {
+        return {"upgrades", "rank_ups", "core_progression"};
+    }
 
     template <class Row>
     void LoadTable(const std::string& name, std::vector<Row>& rows) const;

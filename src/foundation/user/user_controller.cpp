@@ -9,6 +9,7 @@
 #include "engine/data/binding.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/preferences.hpp"
+#include "foundation/config/content_rules.hpp"
 #include "foundation/user/user_data.hpp"
 #include "foundation/utils/version_origin.hpp"
 #include "online/locale/locale_controller.hpp"
@@ -158,10 +159,16 @@ std::unique_ptr<IUserData> UserController::MakeUser() const {
 
 std::unique_ptr<IUserData> UserController::ReadTemplate() const {
     std::unique_ptr<IUserData> user;
-    _source.ReadDataFile(StateFileName, [&](std::string_view text, const std::string& fileName) {
-        engine::JsonContext context(fileName);
-        user = ParseUser(text, fileName, context);
-    });
+    _source.ReadDataFile(
+        StateFileName,
+        [&](std::string_view text, const std::string& fileName) {
+            engine::JsonContext context(fileName);
+            user = ParseUser(text, fileName, context);
+        },
+        [this](std::string_view text, const std::string& fileName) {
+            engine::JsonContext context(fileName);
+            RequireSound(ProblemsOfNewUser(*ParseUser(text, fileName, context)), fileName);
+        });
     return user;
 }
 

@@ -1,12 +1,13 @@
 #include "foundation/user/user_currency_data.hpp"
 
 #include "engine/data/binding.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 
 namespace moraine {
 namespace {
 
 void Change(CurrencyData& entry, std::int64_t amount) {
-    entry.SetValue(entry.Value() + amount);
+    entry.SetValue(Checked::Add(entry.Value(), amount));
 }
 
 bool GivesAmount(const engine::Json& json, CurrencyData::Types type) {

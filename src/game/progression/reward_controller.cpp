@@ -5,6 +5,7 @@
 #include "analytics/statistic_actions_controller.hpp"
 #include "foundation/user/i_user_controller.hpp"
 #include "foundation/user/user_data.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "game/progression/reward_visual_config.hpp"
 #include "presentation/resources/i_resource_manager.hpp"
 #include "presentation/rewards/reward_window_params.hpp"
@@ -76,8 +77,8 @@ void RewardController::ChangeBalance(const std::function<void()>& predicate) {
         _actionsController.SendActionsEvent({.name1 = "balance",
                                              .actionType = "change",
                                              .name2 = engine::EnumName(RewardType::gold),
-                                             .int1 = static_cast<int>(before),
-                                             .int2 = static_cast<int>(after)});
+                                             .int1 = Checked::Narrow<int>(before),
+                                             .int2 = Checked::Narrow<int>(after)});
     }
 }
 

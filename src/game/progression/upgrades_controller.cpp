@@ -5,6 +5,7 @@
 #include "analytics/statistic_actions_controller.hpp"
 #include "foundation/config/moraine_configs_controller.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "game/progression/reward_controller.hpp"
 #include "online/locale/locale_controller.hpp"
 
@@ -145,8 +146,8 @@ void UpgradesController::ReportStat(StatName stat) const {
         {.name1 = "stats",
          .actionType = "up",
          .name2 = fields.StatisticName,
-         .int1 = static_cast<int>(User().CharacterData.BaseStatsData.GetOr(stat)),
-         .int2 = static_cast<int>(User().UpgradesData.*fields.Bonus)});
+         .int1 = Checked::Truncate(User().CharacterData.BaseStatsData.GetOr(stat)),
+         .int2 = Checked::Narrow<int>(User().UpgradesData.*fields.Bonus)});
 }
 
 std::string UpgradesController::RankTitle(int rank) const {

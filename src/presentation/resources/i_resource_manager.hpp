@@ -99,6 +99,9 @@ public:
                                                             ResourceGroup resourceGroup) = 0;
     virtual std::optional<std::string> GetDataFile(const std::string& fileName) = 0;
     virtual engine::Task<std::optional<std::string>> GetLevelDataAsync(std::string fileName) = 0;
+    // The shipped level file, whatever the soft update holds.
+    virtual engine::Task<std::optional<std::string>> GetBuiltInLevelDataAsync(std::string fileName) = 0;
+    virtual bool HasSoftUpdateFile(const std::string& fileName) const = 0;
 
     // Null for a scene without a set.
     virtual ISceneResources* GetSceneResourceManager(Scene scene) const = 0;

@@ -59,6 +59,8 @@ public:
                                                     ResourceGroup resourceGroup) override;
     std::optional<std::string> GetDataFile(const std::string& fileName) override;
     engine::Task<std::optional<std::string>> GetLevelDataAsync(std::string fileName) override;
+    engine::Task<std::optional<std::string>> GetBuiltInLevelDataAsync(std::string fileName) override;
+    bool HasSoftUpdateFile(const std::string& fileName) const override;
 
     ISceneResources* GetSceneResourceManager(Scene scene) const override;
     ResourceGroup GetResourceGroup(Scene scene) const override;

@@ -137,6 +137,14 @@ Task<std::optional<std::string>> ResourceManager::GetLevelDataAsync(std::string 
     if (auto text = FromSoftUpdate(fileName)) {
         co_return text;
     }
+    co_return co_await GetBuiltInLevelDataAsync(std::move(fileName));
+}
+
+bool ResourceManager::HasSoftUpdateFile(const std::string& fileName) const {
+    return _softUpdateController.IsBound() && _softUpdateController->Has(fileName);
+}
+
+Task<std::optional<std::string>> ResourceManager::GetBuiltInLevelDataAsync(std::string fileName) {
     const std::string address = "Levels/" + boost::erase_last_copy(fileName, ".json");
     if (address != _loadLevelOperation.first || _loadLevelOperation.second.Error()) {
         _logger.Log("Load level " + address);

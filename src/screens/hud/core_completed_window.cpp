@@ -13,6 +13,7 @@
 #include "engine/ui/tweens.hpp"
 #include "foundation/config/locations_model.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "game/battle/model/moraine_level_data.hpp"
 #include "game/board/game_play_controller.hpp"
 #include "game/board/moraine_core_scene_controller.hpp"
@@ -109,7 +110,7 @@ void CoreCompletedWindow::PayRunGold() {
     // Events can cost more than the run has earned.
     const std::int64_t balance =
         _userController->GetState()->UserCurrencyData.GetValue(CurrencyData::Types::Hard);
-    const auto gold = static_cast<int>(
+    const auto gold = Checked::Narrow<int>(
         std::max<std::int64_t>(_coreScene->MoraineLevelData().LevelState.EarnMetaValue(), -balance));
     _rewardValue->Value = std::to_string(gold);
     engine::RebuildLayout(_rewardObject->GetNode());

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/register.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 
 namespace moraine {
 namespace {
@@ -24,7 +25,7 @@ void LuckRewardView::InitView(int number) {
 
 void LuckSlotView::InitView(int resultNumber, float delay, engine::PrefabOf<LuckRewardView> rewardView) {
     _rewardObj = std::move(rewardView);
-    _numOfCells = static_cast<int>(delay / SecondsPerSymbolOfDelay);
+    _numOfCells = Checked::Truncate(delay / SecondsPerSymbolOfDelay);
     _reward = resultNumber;
     SpawnVariants(resultNumber, _numOfCells);
 }

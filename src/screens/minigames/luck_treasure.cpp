@@ -11,6 +11,7 @@
 #include "foundation/config/moraine_configs_controller.hpp"
 #include "foundation/config/moraine_system_model.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "game/battle/model/moraine_level_data.hpp"
 #include "game/board/cells/cell_property_processor_utils.hpp"
 #include "online/locale/locale_controller.hpp"
@@ -88,13 +89,16 @@ void LuckTreasure::OnRollEnd(int symbol) {
     const float gold = Argument.BaseFieldGold;
     switch (symbol) {
         case 1:
-            _targetRewardAmount += static_cast<int>(gold * config.SmallAmount);
+            _targetRewardAmount =
+                Checked::Add(_targetRewardAmount, Checked::Truncate(gold * config.SmallAmount));
             break;
         case 2:
-            _targetRewardAmount += static_cast<int>(gold * config.MediumAmount);
+            _targetRewardAmount =
+                Checked::Add(_targetRewardAmount, Checked::Truncate(gold * config.MediumAmount));
             break;
         case 3:
-            _targetRewardAmount += static_cast<int>(gold * config.BigAmount);
+            _targetRewardAmount =
+                Checked::Add(_targetRewardAmount, Checked::Truncate(gold * config.BigAmount));
             break;
         default:
             break;
@@ -104,16 +108,17 @@ void LuckTreasure::OnRollEnd(int symbol) {
 
     const bool isLast = _slotsCount == static_cast<int>(_slotViews.size());
     if (isLast && _needX3) {
-        _targetRewardAmount *= Triple;
+        _targetRewardAmount = Checked::Multiply(_targetRewardAmount, Triple);
         _x3Pic->GetNode().Scale = engine::Vec2(BadgeStartScale);
         _x3Pic->GetNode().SetActive(true);
         engine::tween::Scale(_x3Pic->GetNode(), 1, BadgeTime).SetEase(engine::Ease::OutCirc);
     }
-    const float seconds = static_cast<float>(_targetRewardAmount - _tempRewardAmount) / GoldPerSecond;
+    const float seconds =
+        static_cast<float>(Checked::Subtract(_targetRewardAmount, _tempRewardAmount)) / GoldPerSecond;
     _rewardTween =
         engine::tween::Value(*this, static_cast<float>(_tempRewardAmount),
                              static_cast<float>(_targetRewardAmount), seconds, [this](float value) {
-                                 _tempRewardAmount = static_cast<int>(value);
+                                 _tempRewardAmount = Checked::Truncate(value);
                                  WriteGold(_tempRewardAmount);
                              });
     if (isLast) {

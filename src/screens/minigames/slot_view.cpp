@@ -6,6 +6,7 @@
 #include "engine/scene/register.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/list_extensions.hpp"
 #include "game/board/cards/cards_controller.hpp"
 #include "game/board/moraine_core_scene_controller.hpp"
@@ -41,7 +42,7 @@ void SlotView::InitSlot(engine::PrefabOf<WheelCellView> skillObj, float chance, 
 std::vector<std::optional<CardModel>> SlotView::Deal(int size, const std::optional<CardModel>& leftOut) {
     // In single precision, as the tables are written: 0.7 holds seven cards.
     const float cardShare = _chance * 10.0f;
-    const int count = std::clamp(static_cast<int>(cardShare), 0, size);
+    const int count = std::clamp(Checked::Truncate(cardShare), 0, size);
     const int common = _rarity == CardRarity::Common ? AllOfOneRarity : 0;
     const int epic = _rarity == CardRarity::Epic ? AllOfOneRarity : 0;
     const int legendary = _rarity == CardRarity::Legendary ? AllOfOneRarity : 0;

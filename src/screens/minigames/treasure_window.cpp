@@ -9,6 +9,7 @@
 #include "foundation/config/moraine_system_model.hpp"
 #include "foundation/factories/scene_object_factory.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/weighted_list.hpp"
 #include "game/battle/model/moraine_level_data.hpp"
 #include "game/board/cells/cell_property_processor_utils.hpp"
@@ -156,7 +157,7 @@ int TreasureWindow::GetRewardAmount() const {
     const float multiplier = _wonReward == TreasureRewardType::Large    ? config.BigAmount
                              : _wonReward == TreasureRewardType::Normal ? config.MediumAmount
                                                                         : config.SmallAmount;
-    return static_cast<int>(Argument.BaseFieldGold * multiplier);
+    return Checked::Truncate(Argument.BaseFieldGold * multiplier);
 }
 
 void TreasureWindow::OnGetClick() {

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "tutorial/model/step_highlight.hpp"
 
 namespace moraine {
@@ -302,7 +303,7 @@ std::pair<Vec2, Vec2> TutorialGuiHole::Place(engine::Node& target, const GuiHigh
 // The clear part covers the element and the soft edge lies just outside it, never on its neighbours.
 void TutorialGuiHole::buildSoftHighlight(engine::Node& target, const GuiHighlight& highlight) {
     const auto [position, size] = Place(target, highlight, TutorialSoftMask::LargestEdge);
-    buildQuadHihghlight(position, static_cast<int>(size.x), static_cast<int>(size.y), target.WorldScale());
+    buildQuadHihghlight(position, Checked::Truncate(size.x), Checked::Truncate(size.y), target.WorldScale());
     // The soft edge draws the hole; a hard quad under it would show its corners.
     meshFilter->SetEnabled(false);
     if (_softMask) {
@@ -315,7 +316,7 @@ void TutorialGuiHole::buildSoftHighlight(engine::Node& target, const GuiHighligh
 
 void TutorialGuiHole::buildRectangleHighlight(engine::Node& target, const GuiHighlight& highlight) {
     const auto [position, size] = Place(target, highlight, std::numeric_limits<float>::infinity());
-    buildRectangleHihghlight(position, static_cast<int>(size.x), static_cast<int>(size.y),
+    buildRectangleHihghlight(position, Checked::Truncate(size.x), Checked::Truncate(size.y),
                              target.WorldScale());
     _observeTargetPos = true;
 }
@@ -364,10 +365,10 @@ void TutorialGeometryHole::buildGeometryHightLight(const GeometryHighlight& high
         meshFilter->Sprite = {};
         meshFilter->SetEnabled(false);
     }
-    const Vec2 size(static_cast<int>(highlight.width * scale), static_cast<int>(highlight.height * scale));
+    const Vec2 size(Checked::Truncate(highlight.width * scale), Checked::Truncate(highlight.height * scale));
     const engine::Node* canvas = MainCanvasTransform().Get();
-    buildQuadHihghlight(position + highlight.offset.Value(), static_cast<int>(size.x),
-                        static_cast<int>(size.y), canvas ? canvas->Scale : Vec2(1));
+    buildQuadHihghlight(position + highlight.offset.Value(), Checked::Truncate(size.x),
+                        Checked::Truncate(size.y), canvas ? canvas->Scale : Vec2(1));
     if (_softMask) {
         const int imgSize = highlight.softMaskIndex == -1 ? SizeClass(size) : highlight.softMaskIndex;
         _softMask->Init(imgSize, size, 0.35f, true);

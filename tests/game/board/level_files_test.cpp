@@ -4,8 +4,10 @@
 #include "game/battle/model/battle_enemy_model.hpp"
 #include "game/board/dice_controller.hpp"
 #include "game/board/level/change_stats_model.hpp"
+#include "game/board/level/level_rules.hpp"
 #include "game/board/level/models_controller.hpp"
 #include "game/board/level/start_level_controller.hpp"
+#include "online/soft_update/i_soft_update_controller.hpp"
 #include "tests/game/board/small_level.hpp"
 
 namespace moraine::test {
@@ -131,6 +133,56 @@ TEST_F(LevelFiles, TheSeedOrderAdvancesAndIsRebuiltWhenItNoLongerFits) {
          {next(std::nullopt), next(DiceData{0, {0, 4, 1, 3, 2}}), next(DiceData{})}) {
         EXPECT_THAT(rebuilt.DiceRollIndexes, UnorderedElementsAre(0, 1, 2));
         EXPECT_EQ(rebuilt.DiceRollIndex, rebuilt.DiceRollIndexes.front());
+    }
+}
+
+// One file of each kind that a soft update's level can hold, broken so that it parses but cannot be played,
+// or does not parse.
+TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
+    struct Case {
+        const char* File;
+        const char* Text;
+        int Location = 0;
+    };
+    const Case broken[] = {
+        {"0.json", "{}"},
+        {"3.json", "{", 3},
+        {"location4_field.json", "{}", 3},
+        {"0.json", "null"},
+        {"0.json", "{"},
+        {"location1_field.json", "{}"},
+        {"location1_field.json",
+         R"({"Seeds": [{"Seed": 1, "DiceRolls": [7], "FlowId": "x", "Field": [[1]]}]})"},
+        {"location1_round_rewards.json", R"({"RoundRewards": [{"Id": "Only"}]})"},
+        {"location1_start_rewards.json", "["},
+        {"location1_bosses.json", R"({"Bosses": []})"},
+        {"location1_battles.json", R"({"BattleEnemies": [{"Id": "Odd", "Type": "Boss"}]})"},
+        {"location1_mini_bosses.json",
+         R"({"MiniBosses": [{"Id": "Odd", "Type": "Mage", "ShowCardsAmount": 2}]})"},
+        {"events.json", R"({"Events": []})"},
+        {"heal_events.json", R"({"Events": [{"Id": "Empty"}]})"},
+        {"location1_mini_games.json", R"({"MiniGames": []})"},
+    };
+    for (const auto& [file, text, location] : broken) {
+        SCOPED_TRACE(file);
+        LevelRig rig;
+        engine::WriteFile(rig.Platform.DataPath() / "files" / "updates" / "1000000" / file, text);
+        rig.Get<ISoftUpdateController>().CheckFiles();
+        rig.Start(location);
+
+        EXPECT_THAT(rig.Errors,
+                    ElementsAre(StartsWith(fmt::format("The soft update's {} is ignored: ", file))));
+        const ModelsController& models = rig.Get<ModelsController>();
+        EXPECT_THAT(ProblemsOf(rig.Level().LevelConfig), IsEmpty());
+        EXPECT_FALSE(models.RollsWithSeed.empty());
+        EXPECT_NE(models.GetRoundReward(rig.Level().LevelConfig.Rounds), nullptr);
+        EXPECT_NE(models.GetBattleBoss(0), nullptr);
+        EXPECT_EQ(models.MiniGameModels.size(), 4u);
+        EXPECT_FALSE(models.EventModels.empty());
+        rig.Roll(1);
+        rig.Seconds(3);
+        EXPECT_FALSE(rig.Board().Cells().empty());
+        EXPECT_THAT(rig.Errors, SizeIs(1));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/task.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/field_util.hpp"
 #include "foundation/utils/list_extensions.hpp"
 #include "game/battle/characters/base_enemy.hpp"
@@ -50,8 +51,9 @@ void SpawnEnemiesStateHandler::Spawn() {
     battle.EnemyType = BattleEnemyType::Enemy;
     if (data.EnemyModel) {
         battle.EnemyType = FieldUtil::GetBattleEnemyType(data.EnemyModel->PropertyType());
-        _levelData.LevelState.ExpAmount += data.EnemyModel->Exp;
-        _levelData.LevelState.RewardAmount += data.EnemyModel->Gold;
+        _levelData.LevelState.ExpAmount = Checked::Add(_levelData.LevelState.ExpAmount, data.EnemyModel->Exp);
+        _levelData.LevelState.RewardAmount =
+            Checked::Add(_levelData.LevelState.RewardAmount, data.EnemyModel->Gold);
     }
 }
 

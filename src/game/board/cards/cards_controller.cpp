@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/config/moraine_system_model.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/list_extensions.hpp"
 #include "game/battle/characters/core_character.hpp"
 #include "game/battle/model/moraine_level_data.hpp"
@@ -149,7 +150,7 @@ WeightedList<CardModel> CardsController::SelectCardsForWheel() {
 
     std::vector<CardModel> selection;
     const auto take = [&](CardRarity rarity, float amount) {
-        int left = static_cast<int>(amount);
+        int left = Checked::Truncate(amount);
         for (const CardModel& card : candidates) {
             if (card.Rarity == rarity && left-- > 0) {
                 selection.push_back(card);

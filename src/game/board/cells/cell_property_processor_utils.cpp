@@ -1,5 +1,6 @@
 #include "game/board/cells/cell_property_processor_utils.hpp"
 
+#include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/math_utils.hpp"
 #include "game/battle/characters/character_stats_controller.hpp"
 #include "game/battle/characters/core_character.hpp"
@@ -34,7 +35,7 @@ bool IsFightOver(BattleState state) {
 
 void EarnGold(MoraineLevelData& levelData, int gold) {
     if (gold != 0) {
-        levelData.LevelState.SetEarnMetaValue(levelData.LevelState.EarnMetaValue() + gold);
+        levelData.LevelState.SetEarnMetaValue(Checked::Add(levelData.LevelState.EarnMetaValue(), gold));
         levelData.ShowStatus(ViewStatusType::Gold, static_cast<float>(gold));
     }
 }

@@ -8,6 +8,8 @@
 #include "game/battle/model/moraine_level_data.hpp"
 #include "game/board/level/change_stats_model.hpp"
 #include "game/board/level/event_model.hpp"
+#include "game/board/level/level_file.hpp"
+#include "game/board/level/level_rules.hpp"
 #include "game/board/level/mini_game_model.hpp"
 #include "game/board/level/reward_models.hpp"
 #include "presentation/resources/i_resource_manager.hpp"
@@ -35,23 +37,26 @@ const std::shared_ptr<Model>& Required(const std::shared_ptr<Model>& model) {
 }  // namespace
 
 template <class Root, class Store>
-engine::Task<> ModelsController::LoadFile(std::string fileName, Store store) {
-    const std::optional<std::string> text = co_await _resourceManager.GetLevelDataAsync(fileName);
+engine::Task<> ModelsController::LoadFile(std::string fileName, LevelConfig level, Store store) {
     try {
-        if (!text) {
+        const std::optional<Root> root = co_await ReadSoundLevelFile<Root>(
+            _resourceManager, fileName,
+            [fileName](const std::string& text) { return engine::ParseJson<Root>(text, fileName); },
+            [level](const Root& file) { return ProblemsOfAny(file, level); });
+        if (!root) {
             throw engine::DataError("There is no such file");
         }
-        store(engine::ParseJson<Root>(*text));
+        store(*root);
     } catch (const std::exception& error) {
         engine::Log::Error(fmt::format("Parsing file error '{}'. {}", fileName, error.what()));
     }
 }
 
 template <class Root, class Model>
-engine::Task<> ModelsController::LoadById(std::string fileName,
+engine::Task<> ModelsController::LoadById(std::string fileName, LevelConfig level,
                                           std::vector<std::shared_ptr<Model>> Root::* list,
                                           ModelsById<Model>& models) {
-    return LoadFile<Root>(std::move(fileName), [list, &models](const Root& root) {
+    return LoadFile<Root>(std::move(fileName), std::move(level), [list, &models](const Root& root) {
         ModelsById<Model> loaded;
         for (const std::shared_ptr<Model>& model : root.*list) {
             loaded.Add(Required(model)->Id, model);
@@ -67,9 +72,9 @@ engine::Task<> ModelsController::LoadModelsAsync(const MoraineLevelData& levelDa
     _roundRewardModels.clear();
     _battleBossModels.clear();
 
-    co_await LoadFile<FieldModel>(config.FieldConfig,
+    co_await LoadFile<FieldModel>(config.FieldConfig, config,
                                   [this](FieldModel field) { _fieldModel = std::move(field); });
-    co_await LoadFile<RoundRewardModels>(config.RoundRewardsConfig, [&](RoundRewardModels file) {
+    co_await LoadFile<RoundRewardModels>(config.RoundRewardsConfig, config, [&](RoundRewardModels file) {
         _roundRewardModels = std::move(file.RoundRewards);
         if (std::ssize(_roundRewardModels) < config.Rounds) {
             throw engine::DataError(
@@ -77,17 +82,20 @@ engine::Task<> ModelsController::LoadModelsAsync(const MoraineLevelData& levelDa
                             _roundRewardModels.size(), config.Rounds));
         }
     });
-    co_await LoadById(config.StartRewardsConfig, &moraine::StartRewardModels::StartRewards,
+    co_await LoadById(config.StartRewardsConfig, config, &moraine::StartRewardModels::StartRewards,
                       StartRewardModels);
-    co_await LoadFile<BattleBossModels>(
-        config.BossesConfig, [this](BattleBossModels file) { _battleBossModels = std::move(file.Bosses); });
-    co_await LoadById(config.ChangeStatsConfig, &moraine::ChangeStatsModels::ChangeStats, ChangeStatsModels);
-    co_await LoadById(config.BattlesConfig, &moraine::BattleEnemyModels::BattleEnemies, BattleEnemyModels);
-    co_await LoadById(config.MiniBossesBattleConfig, &moraine::BattleMiniBossModels::MiniBosses,
+    co_await LoadFile<BattleBossModels>(config.BossesConfig, config, [this](BattleBossModels file) {
+        _battleBossModels = std::move(file.Bosses);
+    });
+    co_await LoadById(config.ChangeStatsConfig, config, &moraine::ChangeStatsModels::ChangeStats,
+                      ChangeStatsModels);
+    co_await LoadById(config.BattlesConfig, config, &moraine::BattleEnemyModels::BattleEnemies,
+                      BattleEnemyModels);
+    co_await LoadById(config.MiniBossesBattleConfig, config, &moraine::BattleMiniBossModels::MiniBosses,
                       BattleMiniBossModels);
-    co_await LoadById(config.EventsConfig, &moraine::EventModels::Events, EventModels);
-    co_await LoadById(config.HealEventsConfig, &moraine::HealEventModels::Events, HealEventModels);
-    co_await LoadById(config.MiniGamesConfig, &moraine::MiniGameModels::MiniGames, MiniGameModels);
+    co_await LoadById(config.EventsConfig, config, &moraine::EventModels::Events, EventModels);
+    co_await LoadById(config.HealEventsConfig, config, &moraine::HealEventModels::Events, HealEventModels);
+    co_await LoadById(config.MiniGamesConfig, config, &moraine::MiniGameModels::MiniGames, MiniGameModels);
 
     for (const SeedModel& seed : _fieldModel.Seeds) {
         RollsWithSeed.Set(seed.Seed, seed.DiceRolls);

@@ -11,6 +11,7 @@
 #include "engine/data/ordered_map.hpp"
 #include "game/board/level/cell_property.hpp"
 #include "game/board/level/field_model.hpp"
+#include "game/board/level/level_config.hpp"
 
 namespace moraine {
 
@@ -68,11 +69,12 @@ public:
     engine::OrderedMap<CellPropertyType, int> PropertyTypeCount;  // resolved in this level
 
 private:
+    // A soft update's file that breaks a rule of the game for `level` gives way to the shipped one.
     template <class Root, class Store>
-    engine::Task<> LoadFile(std::string fileName, Store store);
+    engine::Task<> LoadFile(std::string fileName, LevelConfig level, Store store);
     template <class Root, class Model>
-    engine::Task<> LoadById(std::string fileName, std::vector<std::shared_ptr<Model>> Root::* list,
-                            ModelsById<Model>& models);
+    engine::Task<> LoadById(std::string fileName, LevelConfig level,
+                            std::vector<std::shared_ptr<Model>> Root::* list, ModelsById<Model>& models);
     CellPropertyPtr FindModel(CellPropertyType type, const std::string& id) const;
 
     IResourceManager& _resourceManager;

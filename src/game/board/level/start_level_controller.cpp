@@ -10,6 +10,8 @@
 #include "foundation/user/i_user_controller.hpp"
 #include "foundation/user/moraine_user_data.hpp"
 #include "game/board/level/level_config.hpp"
+#include "game/board/level/level_file.hpp"
+#include "game/board/level/level_rules.hpp"
 #include "presentation/resources/i_resource_manager.hpp"
 
 namespace moraine {
@@ -44,27 +46,50 @@ engine::Task<bool> StartLevelController::LoadNextLevel() {
                             location.Index, location.Quantity));
     std::string levelURL;
     HasDiffusionLevel(levelURL, std::to_string(location.Index));
-    const std::optional<std::string> source = co_await GetLevelSource(levelURL, location.Index);
+    const std::optional<std::string> found = co_await FindLevelFile(levelURL, location.Index);
     _loadedLevel = levelURL;
-    if (!source) {
+    if (!found) {
         throw engine::DataError(fmt::format("There is no level file '{}'", levelURL));
     }
-    _userController.User()->LevelData = GetLevelData(*source);
+    const std::optional<std::optional<LevelConfig>> config =
+        co_await ReadSoundLevelFile<std::optional<LevelConfig>>(
+            _resourceManager, *found,
+            [](const std::string& text) -> std::optional<LevelConfig> {
+                const auto file = engine::ParseJson<std::optional<LevelFile>>(text, "level file");
+                return file ? std::optional(file->LevelConfig) : std::nullopt;
+            },
+            [](const std::optional<LevelConfig>& read) {
+                return read ? ProblemsOf(*read) : ContentProblems{"it holds no level"};
+            });
+    if (!config) {
+        throw engine::DataError(fmt::format("There is no level file '{}'", *found));
+    }
+    _userController.User()->LevelData = *config ? MakeLevelData(**config) : nullptr;
     _logger.Log("Level loaded");
     co_return true;
 }
 
 engine::Task<std::optional<std::string>> StartLevelController::GetLevelSource(std::string levelURL,
                                                                               int nextLevel) {
-    std::optional<std::string> source = co_await _resourceManager.GetLevelDataAsync(levelURL);
-    while (!source && levelURL.find('_') != std::string::npos) {
+    const std::optional<std::string> found = co_await FindLevelFile(levelURL, nextLevel);
+    if (!found) {
+        co_return std::nullopt;
+    }
+    co_return co_await _resourceManager.GetLevelDataAsync(*found);
+}
+
+engine::Task<std::optional<std::string>> StartLevelController::FindLevelFile(std::string levelURL,
+                                                                             int nextLevel) {
+    bool exists = (co_await _resourceManager.GetLevelDataAsync(levelURL)).has_value();
+    while (!exists && levelURL.find('_') != std::string::npos) {
         levelURL.replace(levelURL.rfind('_'), std::string::npos, Extension);
-        source = co_await _resourceManager.GetLevelDataAsync(levelURL);
+        exists = (co_await _resourceManager.GetLevelDataAsync(levelURL)).has_value();
     }
-    if (!source) {
-        source = co_await _resourceManager.GetLevelDataAsync(fmt::format("{}{}", nextLevel, Extension));
+    if (!exists) {
+        levelURL = fmt::format("{}{}", nextLevel, Extension);
+        exists = (co_await _resourceManager.GetLevelDataAsync(levelURL)).has_value();
     }
-    co_return source;
+    co_return exists ? std::optional(levelURL) : std::nullopt;
 }
 
 std::shared_ptr<ILevelData> StartLevelController::GetLevelData(const std::string& levelSource) {

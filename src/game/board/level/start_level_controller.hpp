@@ -39,6 +39,8 @@ public:
     engine::Event<> LevelLoaded;
 
 private:
+    // The name of the file that `GetLevelSource` reads.
+    engine::Task<std::optional<std::string>> FindLevelFile(std::string levelURL, int nextLevel);
     std::optional<std::string> ReadLevelFile(const std::string& path) const;
 
     IResourceManager& _resourceManager;

@@ -16,6 +16,7 @@
 #include "foundation/models/meta_tabs.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
 #include "foundation/user/moraine_user_data.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/string_extensions.hpp"
 #include "game/progression/stats_controller.hpp"
 #include "game/progression/upgrades_controller.hpp"
@@ -149,7 +150,7 @@ void UpgradesWindow::CardClicked(StatName stat) {
     }
     ActionsEventArguments tap = TabEvent("tap", MetaTabs::Upgrades, "stat_card");
     tap.int1 = row->Cost;
-    tap.int2 = static_cast<int>(GetStatValue(stat));
+    tap.int2 = Checked::Truncate(GetStatValue(stat));
     tap.int3 = _upgradesController->GetStatLevel(stat);
     tap.str1 = engine::EnumName(stat);
     _actionsController->SendActionsEvent(std::move(tap));

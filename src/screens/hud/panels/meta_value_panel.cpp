@@ -1,10 +1,9 @@
 #include "screens/hud/panels/meta_value_panel.hpp"
 
-#include <cmath>
-
 #include "engine/scene/register.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 
 namespace moraine {
 namespace {
@@ -24,9 +23,10 @@ void MetaValuePanel::OnCreate() {
 }
 
 void MetaValuePanel::MetaValueChanged(std::int64_t oldValue, std::int64_t newValue) {
-    const double change = static_cast<double>(newValue) - static_cast<double>(oldValue);
+    const long double change = static_cast<long double>(newValue) - static_cast<long double>(oldValue);
     engine::tween::Value(*this, 1, 0, CountTime, [this, newValue, change](float left) {
-        _metaValueText->Value = std::to_string(newValue - std::llround(change * left));
+        _metaValueText->Value =
+            std::to_string(Checked::Round<std::int64_t>(static_cast<long double>(newValue) - change * left));
     });
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/config/content_rules.hpp"
+#include "game/battle/model/battle_enemy_model.hpp"
+#include "game/board/level/event_model.hpp"
+#include "game/board/level/field_model.hpp"
+#include "game/board/level/level_config.hpp"
+#include "game/board/level/mini_game_model.hpp"
+#include "game/board/level/reward_models.hpp"
+
+namespace moraine {
+
+// The rules of the game for a level file and the field files that it names, as for the tables
+// (content_rules.hpp): the content test holds the shipped files to them, and a soft update's copy that
+// breaks one gives way to the shipped file. Each field file is judged with the level file that names it.
+ContentProblems ProblemsOf(const LevelConfig& level);
+ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level);
+ContentProblems ProblemsOf(const RoundRewardModels& file, const LevelConfig& level);
+ContentProblems ProblemsOf(const BattleBossModels& file, const LevelConfig& level);
+ContentProblems ProblemsOf(const BattleEnemyModels& file, const LevelConfig& level);
+ContentProblems ProblemsOf(const BattleMiniBossModels& file, const LevelConfig& level);
+ContentProblems ProblemsOf(const EventModels& file, const LevelConfig& level);
+ContentProblems ProblemsOf(const HealEventModels& file, const LevelConfig& level);
+ContentProblems ProblemsOf(const MiniGameModels& file, const LevelConfig& level);
+
+// The rules of a field file of type `T`, or none when it has no overload.
+template <class T>
+ContentProblems ProblemsOfAny(const T& file, const LevelConfig& level) {
+    if constexpr (requires { ProblemsOf(file, level); }) {
+        return ProblemsOf(file, level);
+    } else {
+        return {};
+    }
+}
+
+}  // namespace moraine
