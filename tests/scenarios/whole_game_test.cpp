@@ -74,10 +74,6 @@ TEST(LimitPlaying, NumbersAtTheirLimitsPlayWithoutOverflow) {
     for (const char* group : {"configs", "levels"}) {
         for (const auto& entry : std::filesystem::directory_iterator(groups / group)) {
             const std::string name = entry.path().filename();
-            // The tutorial's holes still take their sizes from its table as they stand.
-            if (name == "tutorials.json") {
-                continue;
-            }
             // A CSV table of the soft update has no extension.
             const std::string installed = name.ends_with(".csv") ? entry.path().stem().string() : name;
             engine::WriteFile(updates / installed, AtTheLimit(entry.path()));
