@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/data/binding.hpp"
 #include "foundation/config/system_model.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/list_extensions.hpp"
 
 namespace moraine {
@@ -65,7 +66,7 @@ int UserGameData::CompletedWavesSum() const {
             sum += location.CompletedWaves;
         }
     }
-    return static_cast<int>(sum);
+    return Checked::Narrow<int>(sum);
 }
 
 engine::Json ToJson(const UserGameData& data) {

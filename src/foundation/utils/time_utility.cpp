@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/time.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 
 namespace moraine {
 
@@ -17,7 +18,7 @@ std::string TimeUtility::FormatMillisecondsToDayTime(std::int64_t seconds) {
 }
 
 int TimeUtility::GetUnixTimeSeconds() {
-    return static_cast<int>(engine::Time::UtcMilliseconds() / MillisecondsInSecond);
+    return Checked::Narrow<int>(engine::Time::UtcMilliseconds() / MillisecondsInSecond);
 }
 
 std::int64_t TimeUtility::GetTotalMilliseconds(const std::tm& dateTime) {
@@ -25,7 +26,8 @@ std::int64_t TimeUtility::GetTotalMilliseconds(const std::tm& dateTime) {
 }
 
 int TimeUtility::GetCurrentDay(std::int64_t userTime, int atHour) {
-    return static_cast<int>((userTime - atHour * MillisecondsInHour) / MillisecondsInDay);
+    return Checked::Narrow<int>(Checked::Subtract(userTime, std::int64_t{atHour} * MillisecondsInHour) /
+                                MillisecondsInDay);
 }
 
 }  // namespace moraine
