@@ -7,6 +7,8 @@
 #include "game/battle/state/battle_system.hpp"
 #include "game/board/moraine_core_scene_controller.hpp"
 #include "presentation/input/input_controller.hpp"
+#include "presentation/views/i_view_manager.hpp"
+#include "screens/home/upgrades/level_up_panel.hpp"
 #include "tools/bot/screen_reading.hpp"
 #include "tutorial/tutorial_controller.hpp"
 
@@ -165,8 +167,9 @@ std::string Monkey::Check() {
 
 // A way on is a control that a finger can reach: a roll button, a button of a window or a popup, the home
 // screen's play button and tabs, the consent window, what a tutorial that holds the input lets through, or
-// the screen itself when a tutorial waits for a tap anywhere. A tutorial that merely shows is none. A fight
-// that goes on is a way on too, but the controls that stay on screen through one are not.
+// the screen itself when a tutorial or the rank-up panel waits for a tap anywhere. A tutorial that merely
+// shows is none. A fight that goes on is a way on too, but the controls that stay on screen through one are
+// not.
 bool Monkey::OffersAWayOn() {
     const GameStatus status = _driver->Status();
     if (status.Loading) {
@@ -174,6 +177,10 @@ bool Monkey::OffersAWayOn() {
     }
     const auto& tutorial = _game->Services().Get<TutorialController>();
     if (status.Tutorial && tutorial.WaitsForTap()) {
+        return true;
+    }
+    if (const auto* rankUp = _game->Services().Get<IViewManager>().Get<LevelUpPanel>(UiPanel::LevelUpPanel);
+        rankUp && rankUp->WaitsForTap()) {
         return true;
     }
     const bool tutorialHolds =

@@ -22,6 +22,8 @@ public:
     void Construct(UpgradesController& upgradesController, ViewManager& viewManager,
                    MoraineUserController& userController);
     void ContinueClick();
+    // The next press anywhere closes it.
+    bool WaitsForTap() const { return _canContinue; }
 
 protected:
     void OnCreate() override;
