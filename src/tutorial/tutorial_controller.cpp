@@ -161,6 +161,8 @@ void TutorialController::Subscribe(bool ui, bool uiPanel, bool custom) {
         _viewManager.WindowHidden.Subscribe(_subscriptions,
                                             [this](Window window) { OnWindowHidden(window); });
     }
+    // What the windows held back, once the last has gone and none waits.
+    _viewManager.WindowsQueueCompleted.Subscribe(_subscriptions, [this] { CheckTutorials(); });
     if (uiPanel) {
         _viewManager.PanelShown.Subscribe(_subscriptions, [this](UiPanel panel) { OnPanel(panel, true); });
         _viewManager.PanelHidden.Subscribe(_subscriptions, [this](UiPanel panel) { OnPanel(panel, false); });
@@ -226,7 +228,12 @@ void TutorialController::CheckTutorialForType(StartConditionType kind,
     }
 }
 
+// Such a tutorial waits while a window is open, the questionnaire for one, and is looked for again when the
+// last window closes: it would otherwise dim the window and point elsewhere.
 void TutorialController::CheckTutorials() {
+    if (_viewManager.IsShowingAnyWindow()) {
+        return;
+    }
     CheckTutorialForType<WorldStartCondition>(StartConditionType::world, nullptr,
                                               &TutorialController::TryStartTutorial);
 }

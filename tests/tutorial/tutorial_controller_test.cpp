@@ -11,6 +11,7 @@
 #include "foundation/user/i_user_controller.hpp"
 #include "foundation/user/user_data.hpp"
 #include "presentation/input/input_controller.hpp"
+#include "presentation/scenes/i_scene_manager.hpp"
 #include "tests/presentation/views/stand_in_views.hpp"
 #include "tutorial/targets/tutorial_button_click_complete_condition.hpp"
 #include "tutorial/targets/tutorial_window_hub.hpp"
@@ -250,6 +251,27 @@ TEST_F(Tutorials, ATutorialThatJustFailedIsNotStartedAgainByItsOwnEnd) {
     Start("go");
     EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
     EXPECT_TRUE(InputEnabled());
+}
+
+// A tutorial that the home screen starts does not start over a window that opened with it, such as the
+// questionnaire after the last location, but once that window has closed.
+TEST_F(Tutorials, AWorldTutorialWaitsForTheOpenWindowToClose) {
+    Load(R"({"Tutorials": [{"id": "home", "startConditions": [{"type": "world"}],
+             "steps": [{"completeCondition": {"type": "soft"}, )" +
+         std::string(Dimmed) + "}]}]}");
+    ShowPanel(UiPanel::CoreProgressBar);
+    views.Show(Window::EventsWindow);
+    rig.Seconds(0.6);
+    rig.Get<ISceneManager>().SceneShown.Raise(Scene::Meta);
+    rig.Seconds(1);
+    EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_TRUE(InputEnabled());
+    EXPECT_EQ(Dimming(), 0);
+
+    views.Hide(Window::EventsWindow);
+    rig.Seconds(1);
+    ASSERT_NE(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_EQ(tutorial.CurrentTutorial()->id, "home");
 }
 
 TEST_F(Tutorials, NoneStartsWhileTheyAreSwitchedOff) {

@@ -9,14 +9,18 @@ class Text;
 
 namespace moraine {
 
+class LocaleController;
 class MoraineUserController;
 
-// Tells the player, as a level begins, how many laps it has.
+// Tells the player, as a level begins, how many laps it has, in the player's language.
 class ObjectivesPopupView : public engine::Component {
     ENGINE_COMPONENT(engine::Component);
 
 public:
-    void Construct(MoraineUserController& userController) { _userController = &userController; }
+    void Construct(MoraineUserController& userController, LocaleController& localeController) {
+        _userController = &userController;
+        _localeController = &localeController;
+    }
 
     // Ends when the popup has closed again.
     engine::Task<> ShowPopup();
@@ -26,6 +30,7 @@ private:
 
     engine::Ref<engine::Text> _lapsText;
     MoraineUserController* _userController = nullptr;
+    LocaleController* _localeController = nullptr;
 };
 
 }  // namespace moraine
