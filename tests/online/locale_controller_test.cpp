@@ -113,18 +113,6 @@ TEST_F(LocaleTest, TheStartLanguageIsTheUsersThenTheDevicesThenEnglish) {
     }
 }
 
-// Before the user's save is read, on a first start, the consent and the loading screen speak the device's
-// language when the game has it.
-TEST_F(LocaleTest, AFirstStartSpeaksTheDevicesLanguageBeforeTheUser) {
-    for (const auto& [device, text] : std::vector<std::pair<std::string, std::string>>{
-             {"Japanese", "はい"}, {"German", "Yes"}, {"English", "Yes"}}) {
-        Device.Prefs().DeleteKey("Language");
-        Device.Language = device;
-        Start();
-        EXPECT_EQ(TextBeforeUser, text) << device;
-    }
-}
-
 TEST_F(LocaleTest, FollowsThePreferenceAndThenTheUser) {
     Device.Prefs().SetString("Language", "Japanese");
     const LocaleController& locale = Start("ja");

@@ -66,14 +66,9 @@ int LocaleController::LanguageIndex() const {
     return position;
 }
 
-// A first start has no preference yet: the device's language, when the game has it, speaks the consent and
-// the loading screen too.
 void LocaleController::SetStartLanguageFromPrefs() {
-    const engine::Preferences& prefs = _platform.Prefs();
-    std::string language = prefs.HasKey(UserData::LanguagePrefName)
-                               ? prefs.GetString(UserData::LanguagePrefName)
-                               : _platform.SystemLanguage();
-    if (HasLanguage(language)) {
+    if (std::string language = _platform.Prefs().GetString(UserData::LanguagePrefName);
+        HasLanguage(language)) {
         CurrentLanguage = std::move(language);
     }
 }
