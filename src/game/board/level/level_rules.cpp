@@ -112,6 +112,23 @@ ContentProblems ProblemsOf(const LevelConfig& level) {
     return problems;
 }
 
+ContentProblems MissingTemplatesOf(const LevelConfig& level, const engine::Catalogue& catalogue) {
+    const std::pair<const char*, const std::string*> names[] = {
+        {"FieldName", &level.FieldName},       {"PlayerPinViewName", &level.PlayerPinViewName},
+        {"EnemyChip", &level.EnemyChip},       {"MiniBossChip", &level.MiniBossChip},
+        {"BossChip", &level.BossChip},         {"ChangeStatsChip", &level.ChangeStatsChip},
+        {"EventChip", &level.EventChip},       {"EventHealChip", &level.EventHealChip},
+        {"MiniGameChip", &level.MiniGameChip}, {"StartChip", &level.StartChip},
+    };
+    ContentProblems problems;
+    for (const auto& [key, name] : names) {
+        if (!catalogue.Contains(engine::AssetKind::Template, *name)) {
+            problems.push_back(fmt::format("its {} \"{}\" is no template of the content", key, *name));
+        }
+    }
+    return problems;
+}
+
 ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level) {
     ContentProblems problems;
     if (field.Seeds.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/catalogue.hpp"
 #include "foundation/config/content_rules.hpp"
 #include "game/battle/model/battle_enemy_model.hpp"
 #include "game/board/level/event_model.hpp"
@@ -14,6 +15,8 @@ namespace moraine {
 // (content_rules.hpp): the content test holds the shipped files to them, and a soft update's copy that
 // breaks one gives way to the shipped file. Each field file is judged with the level file that names it.
 ContentProblems ProblemsOf(const LevelConfig& level);
+// The templates that the level names (its board, its pin and its chips) and that the content lacks.
+ContentProblems MissingTemplatesOf(const LevelConfig& level, const engine::Catalogue& catalogue);
 ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level);
 ContentProblems ProblemsOf(const RoundRewardModels& file, const LevelConfig& level);
 ContentProblems ProblemsOf(const BattleBossModels& file, const LevelConfig& level);

@@ -1,9 +1,12 @@
 #include "game/board/level/start_level_controller.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include <fmt/format.h>
 
+#include "engine/assets/catalogue.hpp"
 #include "engine/data/binding.hpp"
 #include "engine/data/file.hpp"
 #include "foundation/config/ab_test_controller.hpp"
@@ -33,11 +36,12 @@ bool HasExtension(std::string_view name) {
 }  // namespace
 
 StartLevelController::StartLevelController(IResourceManager& resourceManager, IUserController& userController,
-                                           ABTestController& abTestController,
+                                           ABTestController& abTestController, engine::Catalogue& catalogue,
                                            ILogger<StartLevelController>& logger)
     : _resourceManager(resourceManager),
       _userController(userController),
       _abTestController(abTestController),
+      _catalogue(catalogue),
       _logger(logger) {}
 
 engine::Task<bool> StartLevelController::LoadNextLevel() {
@@ -58,8 +62,13 @@ engine::Task<bool> StartLevelController::LoadNextLevel() {
                 const auto file = engine::ParseJson<std::optional<LevelFile>>(text, "level file");
                 return file ? std::optional(file->LevelConfig) : std::nullopt;
             },
-            [](const std::optional<LevelConfig>& read) {
-                return read ? ProblemsOf(*read) : ContentProblems{"it holds no level"};
+            [this](const std::optional<LevelConfig>& read) {
+                if (!read) {
+                    return ContentProblems{"it holds no level"};
+                }
+                ContentProblems problems = ProblemsOf(*read);
+                std::ranges::move(MissingTemplatesOf(*read, _catalogue), std::back_inserter(problems));
+                return problems;
             });
     if (!config) {
         throw engine::DataError(fmt::format("There is no level file '{}'", *found));
