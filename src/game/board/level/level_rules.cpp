@@ -129,6 +129,21 @@ ContentProblems MissingTemplatesOf(const LevelConfig& level, const engine::Catal
     return problems;
 }
 
+ContentProblems MissingFilesOf(const LevelConfig& level,
+                               const std::function<bool(const std::string&)>& exists) {
+    ContentProblems problems;
+    for (const std::string* name :
+         {&level.FieldConfig, &level.RoundRewardsConfig, &level.StartRewardsConfig, &level.BattlesConfig,
+          &level.MiniBossesBattleConfig, &level.BossesConfig, &level.ChangeStatsConfig, &level.EventsConfig,
+          &level.HealEventsConfig, &level.MiniGamesConfig}) {
+        if (!exists(*name)) {
+            problems.push_back(
+                fmt::format("it names the file \"{}\", which is neither shipped nor updated", *name));
+        }
+    }
+    return problems;
+}
+
 ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level) {
     ContentProblems problems;
     if (field.Seeds.empty()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/assets/catalogue.hpp"
 #include "foundation/config/content_rules.hpp"
 #include "game/battle/model/battle_enemy_model.hpp"
@@ -17,6 +20,9 @@ namespace moraine {
 ContentProblems ProblemsOf(const LevelConfig& level);
 // The templates that the level names (its board, its pin and its chips) and that the content lacks.
 ContentProblems MissingTemplatesOf(const LevelConfig& level, const engine::Catalogue& catalogue);
+// The field files that the level names and that `exists` does not know.
+ContentProblems MissingFilesOf(const LevelConfig& level,
+                               const std::function<bool(const std::string&)>& exists);
 ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level);
 ContentProblems ProblemsOf(const RoundRewardModels& file, const LevelConfig& level);
 ContentProblems ProblemsOf(const BattleBossModels& file, const LevelConfig& level);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include <boost/algorithm/string/erase.hpp>
 #include <fmt/format.h>
 
 #include "engine/assets/catalogue.hpp"
@@ -27,6 +28,11 @@ struct LevelFile {
     moraine::LevelConfig LevelConfig;
 };
 BOOST_DESCRIBE_STRUCT(LevelFile, (), (LevelConfig))
+
+// The address of a shipped level or field file.
+std::string LevelAddress(const std::string& fileName) {
+    return "Levels/" + boost::erase_last_copy(fileName, std::string(Extension));
+}
 
 bool HasExtension(std::string_view name) {
     return name.size() >= Extension.size() &&
@@ -68,6 +74,11 @@ engine::Task<bool> StartLevelController::LoadNextLevel() {
                 }
                 ContentProblems problems = ProblemsOf(*read);
                 std::ranges::move(MissingTemplatesOf(*read, _catalogue), std::back_inserter(problems));
+                const auto exists = [this](const std::string& name) {
+                    return _resourceManager.HasSoftUpdateFile(name) ||
+                           _catalogue.Contains(engine::AssetKind::Text, LevelAddress(name));
+                };
+                std::ranges::move(MissingFilesOf(*read, exists), std::back_inserter(problems));
                 return problems;
             });
     if (!config) {
