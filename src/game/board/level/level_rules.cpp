@@ -112,6 +112,38 @@ ContentProblems ProblemsOf(const LevelConfig& level) {
     return problems;
 }
 
+ContentProblems MissingTemplatesOf(const LevelConfig& level, const engine::Catalogue& catalogue) {
+    const std::pair<const char*, const std::string*> names[] = {
+        {"FieldName", &level.FieldName},       {"PlayerPinViewName", &level.PlayerPinViewName},
+        {"EnemyChip", &level.EnemyChip},       {"MiniBossChip", &level.MiniBossChip},
+        {"BossChip", &level.BossChip},         {"ChangeStatsChip", &level.ChangeStatsChip},
+        {"EventChip", &level.EventChip},       {"EventHealChip", &level.EventHealChip},
+        {"MiniGameChip", &level.MiniGameChip}, {"StartChip", &level.StartChip},
+    };
+    ContentProblems problems;
+    for (const auto& [key, name] : names) {
+        if (!catalogue.Contains(engine::AssetKind::Template, *name)) {
+            problems.push_back(fmt::format("its {} \"{}\" is no template of the content", key, *name));
+        }
+    }
+    return problems;
+}
+
+ContentProblems MissingFilesOf(const LevelConfig& level,
+                               const std::function<bool(const std::string&)>& exists) {
+    ContentProblems problems;
+    for (const std::string* name :
+         {&level.FieldConfig, &level.RoundRewardsConfig, &level.StartRewardsConfig, &level.BattlesConfig,
+          &level.MiniBossesBattleConfig, &level.BossesConfig, &level.ChangeStatsConfig, &level.EventsConfig,
+          &level.HealEventsConfig, &level.MiniGamesConfig}) {
+        if (!exists(*name)) {
+            problems.push_back(
+                fmt::format("it names the file \"{}\", which is neither shipped nor updated", *name));
+        }
+    }
+    return problems;
+}
+
 ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level) {
     ContentProblems problems;
     if (field.Seeds.empty()) {

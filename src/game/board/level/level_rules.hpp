@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/assets/catalogue.hpp"
 #include "foundation/config/content_rules.hpp"
 #include "game/battle/model/battle_enemy_model.hpp"
 #include "game/board/level/event_model.hpp"
@@ -14,6 +18,11 @@ namespace moraine {
 // (content_rules.hpp): the content test holds the shipped files to them, and a soft update's copy that
 // breaks one gives way to the shipped file. Each field file is judged with the level file that names it.
 ContentProblems ProblemsOf(const LevelConfig& level);
+// The templates that the level names (its board, its pin and its chips) and that the content lacks.
+ContentProblems MissingTemplatesOf(const LevelConfig& level, const engine::Catalogue& catalogue);
+// The field files that the level names and that `exists` does not know.
+ContentProblems MissingFilesOf(const LevelConfig& level,
+                               const std::function<bool(const std::string&)>& exists);
 ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level);
 ContentProblems ProblemsOf(const RoundRewardModels& file, const LevelConfig& level);
 ContentProblems ProblemsOf(const BattleBossModels& file, const LevelConfig& level);

@@ -1,9 +1,13 @@
 #include "game/board/level/start_level_controller.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
+#include <boost/algorithm/string/erase.hpp>
 #include <fmt/format.h>
 
+#include "engine/assets/catalogue.hpp"
 #include "engine/data/binding.hpp"
 #include "engine/data/file.hpp"
 #include "foundation/config/ab_test_controller.hpp"
@@ -25,6 +29,11 @@ struct LevelFile {
 };
 BOOST_DESCRIBE_STRUCT(LevelFile, (), (LevelConfig))
 
+// The address of a shipped level or field file.
+std::string LevelAddress(const std::string& fileName) {
+    return "Levels/" + boost::erase_last_copy(fileName, std::string(Extension));
+}
+
 bool HasExtension(std::string_view name) {
     return name.size() >= Extension.size() &&
            engine::EqualsIgnoreCase(name.substr(name.size() - Extension.size()), Extension);
@@ -33,11 +42,12 @@ bool HasExtension(std::string_view name) {
 }  // namespace
 
 StartLevelController::StartLevelController(IResourceManager& resourceManager, IUserController& userController,
-                                           ABTestController& abTestController,
+                                           ABTestController& abTestController, engine::Catalogue& catalogue,
                                            ILogger<StartLevelController>& logger)
     : _resourceManager(resourceManager),
       _userController(userController),
       _abTestController(abTestController),
+      _catalogue(catalogue),
       _logger(logger) {}
 
 engine::Task<bool> StartLevelController::LoadNextLevel() {
@@ -58,8 +68,18 @@ engine::Task<bool> StartLevelController::LoadNextLevel() {
                 const auto file = engine::ParseJson<std::optional<LevelFile>>(text, "level file");
                 return file ? std::optional(file->LevelConfig) : std::nullopt;
             },
-            [](const std::optional<LevelConfig>& read) {
-                return read ? ProblemsOf(*read) : ContentProblems{"it holds no level"};
+            [this](const std::optional<LevelConfig>& read) {
+                if (!read) {
+                    return ContentProblems{"it holds no level"};
+                }
+                ContentProblems problems = ProblemsOf(*read);
+                std::ranges::move(MissingTemplatesOf(*read, _catalogue), std::back_inserter(problems));
+                const auto exists = [this](const std::string& name) {
+                    return _resourceManager.HasSoftUpdateFile(name) ||
+                           _catalogue.Contains(engine::AssetKind::Text, LevelAddress(name));
+                };
+                std::ranges::move(MissingFilesOf(*read, exists), std::back_inserter(problems));
+                return problems;
             });
     if (!config) {
         throw engine::DataError(fmt::format("There is no level file '{}'", *found));

@@ -9,6 +9,10 @@
 #include "foundation/logger.hpp"
 #include "foundation/user/level_data.hpp"
 
+namespace engine {
+class Catalogue;
+}
+
 namespace moraine {
 
 class ABTestController;
@@ -19,7 +23,8 @@ class IUserController;
 class StartLevelController : public engine::Scope {
 public:
     StartLevelController(IResourceManager& resourceManager, IUserController& userController,
-                         ABTestController& abTestController, ILogger<StartLevelController>& logger);
+                         ABTestController& abTestController, engine::Catalogue& catalogue,
+                         ILogger<StartLevelController>& logger);
 
     // Fails, and changes nothing, when the file is missing or malformed.
     engine::Task<bool> LoadNextLevel();
@@ -46,6 +51,7 @@ private:
     IResourceManager& _resourceManager;
     IUserController& _userController;
     ABTestController& _abTestController;
+    engine::Catalogue& _catalogue;
     ILogger<StartLevelController>& _logger;
     std::string _loadedLevel;
 };
