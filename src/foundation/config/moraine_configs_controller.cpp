@@ -12,20 +12,17 @@ void MoraineConfigsController::LoadConfigs() {
     ConfigsController::LoadConfigs();
 
     auto& model = static_cast<MoraineSystemModel&>(*_systemModel);
-    LoadMember("CoreModel", "core_model", JsonReaderInto(model.CoreModel), JsonRulesOf(model.CoreModel));
-    LoadMember("CardsModel", "cards", JsonReaderInto(model.CardsModel), JsonRulesOf(model.CardsModel));
-    LoadMember("AbilitiesModel", "abilities", JsonReaderInto(model.AbilitiesModel),
-               JsonRulesOf(model.AbilitiesModel));
-    LoadMember("MetaTabsConfig", "meta_tabs", JsonReaderInto(model.MetaTabsConfig),
-               JsonRulesOf(model.MetaTabsConfig));
-    LoadMember("WheelOfFortuneConfig", "wheel_of_fortune", JsonReaderInto(model.WheelOfFortuneConfig),
-               JsonRulesOf(model.WheelOfFortuneConfig));
-    LoadMember("LuckTreasureConfig", "luck_treasure", JsonReaderInto(model.LuckTreasureConfig),
-               JsonRulesOf(model.LuckTreasureConfig));
-    LoadMember("LuckyMerchantConfig", "lucky_merchant", JsonReaderInto(model.LuckyMerchantConfig),
-               JsonRulesOf(model.LuckyMerchantConfig));
-    LoadMember("LudwigTreasureConfig", "ludwig_treasure", JsonReaderInto(model.LudwigTreasureConfig),
-               JsonRulesOf(model.LudwigTreasureConfig));
+    const auto load = [this](const char* member, const char* file, auto& config) {
+        LoadMember(member, file, JsonReaderInto(config), JsonRulesOf(config));
+    };
+    load("CoreModel", "core_model", model.CoreModel);
+    load("CardsModel", "cards", model.CardsModel);
+    load("AbilitiesModel", "abilities", model.AbilitiesModel);
+    load("MetaTabsConfig", "meta_tabs", model.MetaTabsConfig);
+    load("WheelOfFortuneConfig", "wheel_of_fortune", model.WheelOfFortuneConfig);
+    load("LuckTreasureConfig", "luck_treasure", model.LuckTreasureConfig);
+    load("LuckyMerchantConfig", "lucky_merchant", model.LuckyMerchantConfig);
+    load("LudwigTreasureConfig", "ludwig_treasure", model.LudwigTreasureConfig);
 
     LoadTable("upgrades", model.UpgradesModel.Upgrades);
     LoadTable("rank_ups", model.UpgradesModel.Ranks);

@@ -136,12 +136,26 @@ TEST_F(LevelFiles, TheSeedOrderAdvancesAndIsRebuiltWhenItNoLongerFits) {
     }
 }
 
+// The first location's level file, with one chip and its field file named as given.
+std::string FirstLevel(const std::string& miniBossChip, const std::string& fieldConfig) {
+    return R"({"LevelConfig": {"Rounds": 2, "ResourceGroup": "location1", "FieldName": "Field",
+        "PlayerPinViewName": "PlayerPin", "EnemyChip": "EnemyChip", "MiniBossChip": ")" +
+           miniBossChip + R"(", "BossChip": "BossChip", "ChangeStatsChip": "ChangeStatsChip",
+        "EventChip": "EventChip", "EventHealChip": "EventHealChip", "MiniGameChip": "MiniGameChip",
+        "StartChip": "StartChip", "FieldConfig": ")" +
+           fieldConfig + R"(", "RoundRewardsConfig": "location1_round_rewards.json",
+        "StartRewardsConfig": "location1_start_rewards.json", "BattlesConfig": "location1_battles.json",
+        "MiniBossesBattleConfig": "location1_mini_bosses.json", "BossesConfig": "location1_bosses.json",
+        "MiniGamesConfig": "location1_mini_games.json", "ChangeStatsConfig": "change_stats.json",
+        "EventsConfig": "events.json", "HealEventsConfig": "heal_events.json"}})";
+}
+
 // One file of each kind that a soft update's level can hold, broken so that it parses but cannot be played,
 // or does not parse.
 TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
     struct Case {
         const char* File;
-        const char* Text;
+        std::string Text;
         int Location = 0;
     };
     const Case broken[] = {
@@ -150,24 +164,8 @@ TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
         {"location4_field.json", "{}", 3},
         {"0.json", "null"},
         {"0.json", "{"},
-        {"0.json", R"({"LevelConfig": {"Rounds": 2, "ResourceGroup": "location1", "FieldName": "Field",
-            "PlayerPinViewName": "PlayerPin", "EnemyChip": "EnemyChip", "MiniBossChip": "MiniBoss:hip",
-            "BossChip": "BossChip", "ChangeStatsChip": "ChangeStatsChip", "EventChip": "EventChip",
-            "EventHealChip": "EventHealChip", "MiniGameChip": "MiniGameChip", "StartChip": "StartChip",
-            "FieldConfig": "location1_field.json", "RoundRewardsConfig": "location1_round_rewards.json",
-            "StartRewardsConfig": "location1_start_rewards.json", "BattlesConfig": "location1_battles.json",
-            "MiniBossesBattleConfig": "location1_mini_bosses.json", "BossesConfig": "location1_bosses.json",
-            "MiniGamesConfig": "location1_mini_games.json", "ChangeStatsConfig": "change_stats.json",
-            "EventsConfig": "events.json", "HealEventsConfig": "heal_events.json"}})"},
-        {"0.json", R"({"LevelConfig": {"Rounds": 2, "ResourceGroup": "location1", "FieldName": "Field",
-            "PlayerPinViewName": "PlayerPin", "EnemyChip": "EnemyChip", "MiniBossChip": "MiniBossChip",
-            "BossChip": "BossChip", "ChangeStatsChip": "ChangeStatsChip", "EventChip": "EventChip",
-            "EventHealChip": "EventHealChip", "MiniGameChip": "MiniGameChip", "StartChip": "StartChip",
-            "FieldConfig": "location1_field.jsoo", "RoundRewardsConfig": "location1_round_rewards.json",
-            "StartRewardsConfig": "location1_start_rewards.json", "BattlesConfig": "location1_battles.json",
-            "MiniBossesBattleConfig": "location1_mini_bosses.json", "BossesConfig": "location1_bosses.json",
-            "MiniGamesConfig": "location1_mini_games.json", "ChangeStatsConfig": "change_stats.json",
-            "EventsConfig": "events.json", "HealEventsConfig": "heal_events.json"}})"},
+        {"0.json", FirstLevel("MiniBoss:hip", "location1_field.json")},
+        {"0.json", FirstLevel("MiniBossChip", "location1_field.jsoo")},
         {"location1_field.json", "{}"},
         {"location1_field.json",
          R"({"Seeds": [{"Seed": 1, "DiceRolls": [7], "FlowId": "x", "Field": [[1]]}]})"},
