@@ -6,6 +6,7 @@
 
 #include "engine/assets/catalogue.hpp"
 #include "game/board/level/level_rules.hpp"
+#include "tests/content/balance_rules.hpp"
 #include "tests/content/shipped_content.hpp"
 #include "tests/support/screen_rig.hpp"
 
@@ -21,21 +22,28 @@ protected:
     const MoraineSystemModel& Model = *Content.Model;
 };
 
-// The rules that a soft update's copy is held to as well (content_rules.hpp, level_rules.hpp).
-TEST_F(ShippedLimits, EveryTableAndLevelFileKeepsTheRulesOfTheGame) {
-    EXPECT_THAT(ProblemsOf(Model.LocationsModel), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.CoreModel), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.CardsModel), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.AbilitiesModel), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.WheelOfFortuneConfig), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.LuckTreasureConfig), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.LuckyMerchantConfig), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.LudwigTreasureConfig), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.UpgradesModel.Upgrades), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.UpgradesModel.Ranks), IsEmpty());
-    EXPECT_THAT(ProblemsOf(Model.CoreProgressionModel.Levels), IsEmpty());
+// The rules that a soft update's copy is held to as well (content_rules.hpp, level_rules.hpp), and our own
+// balance, which only the shipped tables keep.
+TEST_F(ShippedLimits, EveryTableAndLevelFileKeepsTheRulesOfTheGameAndOurBalance) {
+    const auto both = [](const auto& table) {
+        ContentProblems problems = ProblemsOfAny(table);
+        std::ranges::move(BalanceProblemsOf(table), std::back_inserter(problems));
+        return problems;
+    };
+    EXPECT_THAT(both(Model.LocationsModel), IsEmpty());
+    EXPECT_THAT(both(Model.CoreModel), IsEmpty());
+    EXPECT_THAT(both(Model.CardsModel), IsEmpty());
+    EXPECT_THAT(both(Model.AbilitiesModel), IsEmpty());
+    EXPECT_THAT(both(Model.WheelOfFortuneConfig), IsEmpty());
+    EXPECT_THAT(both(Model.LuckTreasureConfig), IsEmpty());
+    EXPECT_THAT(both(Model.LuckyMerchantConfig), IsEmpty());
+    EXPECT_THAT(both(Model.LudwigTreasureConfig), IsEmpty());
+    EXPECT_THAT(both(Model.UpgradesModel.Upgrades), IsEmpty());
+    EXPECT_THAT(both(Model.UpgradesModel.Ranks), IsEmpty());
+    EXPECT_THAT(both(Model.CoreProgressionModel.Levels), IsEmpty());
     for (const ShippedLocation& location : Content.Locations) {
         EXPECT_THAT(location.Problems, IsEmpty()) << "location " << location.Index;
+        EXPECT_THAT(location.BalanceProblems, IsEmpty()) << "location " << location.Index;
     }
 }
 

@@ -7,34 +7,47 @@
 #include "game/board/game_play_controller.hpp"
 #include "game/board/level/level_rules.hpp"
 #include "presentation/resources/i_resource_manager.hpp"
+#include "tests/content/balance_rules.hpp"
 #include "tests/support/level_rig.hpp"
 
 namespace moraine::test {
 
 namespace {
 
-// The rules of one field file, as the level reads it.
+// The rules and the balance of one field file, as the level reads it.
 template <class Root>
-void Judge(LevelRig& rig, const LevelConfig& config, const std::string& fileName, ContentProblems& problems) {
+void Judge(LevelRig& rig, ShippedLocation& location, const std::string& fileName) {
     const Root file = engine::ParseJson<Root>(rig.ReadFile(fileName).Dump(), fileName);
-    for (const std::string& problem : ProblemsOfAny(file, config)) {
-        problems.push_back(fileName + ": " + problem);
+    for (const std::string& problem : ProblemsOfAny(file, location.Config)) {
+        location.Problems.push_back(fileName + ": " + problem);
+    }
+    ContentProblems balance;
+    if constexpr (std::is_same_v<Root, FieldModel>) {
+        balance = BalanceProblemsOf(file, location.Config, location.Cells);
+    } else if constexpr (requires { BalanceProblemsOf(file); }) {
+        balance = BalanceProblemsOf(file);
+    }
+    for (const std::string& problem : balance) {
+        location.BalanceProblems.push_back(fileName + ": " + problem);
     }
 }
 
-ContentProblems ProblemsOfLevel(LevelRig& rig, const LevelConfig& config) {
-    ContentProblems problems = ProblemsOf(config);
-    Judge<FieldModel>(rig, config, config.FieldConfig, problems);
-    Judge<RoundRewardModels>(rig, config, config.RoundRewardsConfig, problems);
-    Judge<StartRewardModels>(rig, config, config.StartRewardsConfig, problems);
-    Judge<BattleBossModels>(rig, config, config.BossesConfig, problems);
-    Judge<ChangeStatsModels>(rig, config, config.ChangeStatsConfig, problems);
-    Judge<BattleEnemyModels>(rig, config, config.BattlesConfig, problems);
-    Judge<BattleMiniBossModels>(rig, config, config.MiniBossesBattleConfig, problems);
-    Judge<EventModels>(rig, config, config.EventsConfig, problems);
-    Judge<HealEventModels>(rig, config, config.HealEventsConfig, problems);
-    Judge<MiniGameModels>(rig, config, config.MiniGamesConfig, problems);
-    return problems;
+void JudgeLevel(LevelRig& rig, ShippedLocation& location) {
+    const LevelConfig& config = location.Config;
+    location.Problems = ProblemsOf(config);
+    std::ranges::move(MissingTemplatesOf(config, engine::Catalogue::Current()),
+                      std::back_inserter(location.Problems));
+    location.BalanceProblems = BalanceProblemsOf(config);
+    Judge<FieldModel>(rig, location, config.FieldConfig);
+    Judge<RoundRewardModels>(rig, location, config.RoundRewardsConfig);
+    Judge<StartRewardModels>(rig, location, config.StartRewardsConfig);
+    Judge<BattleBossModels>(rig, location, config.BossesConfig);
+    Judge<ChangeStatsModels>(rig, location, config.ChangeStatsConfig);
+    Judge<BattleEnemyModels>(rig, location, config.BattlesConfig);
+    Judge<BattleMiniBossModels>(rig, location, config.MiniBossesBattleConfig);
+    Judge<EventModels>(rig, location, config.EventsConfig);
+    Judge<HealEventModels>(rig, location, config.HealEventsConfig);
+    Judge<MiniGameModels>(rig, location, config.MiniGamesConfig);
 }
 
 ShippedLocation LoadLocation(LevelRig& rig, int index) {
@@ -58,7 +71,7 @@ ShippedLocation LoadLocation(LevelRig& rig, int index) {
         location.RoundRewards.push_back(models.GetRoundReward(lap));
     }
     location.Boss = std::dynamic_pointer_cast<const BattleEnemyModel>(models.GetBattleBoss(0));
-    location.Problems = ProblemsOfLevel(rig, location.Config);
+    JudgeLevel(rig, location);
     rig.Leave();
     return location;
 }

@@ -34,7 +34,8 @@ struct ShippedLocation {
     ModelsById<MiniGameModel> MiniGames;
     std::vector<std::shared_ptr<const ICellProperty>> RoundRewards;  // one for each lap
     std::shared_ptr<const BattleEnemyModel> Boss;
-    ContentProblems Problems;  // the rules of the game that its level file and field files break
+    ContentProblems Problems;         // the rules of the game that its level file and field files break
+    ContentProblems BalanceProblems;  // and our balance
 };
 
 // All that the game ships, read once through the game's own loaders: the configuration, every location's

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/data/file.hpp"
@@ -53,12 +55,12 @@ TEST_F(Configs, BranchesAndOverridesChooseTheTables) {
     Update.Files = {{"rank_ups_b", "AttackValue,HPValue,DefValue\n7,8,9"},
                     {"wheel_of_fortune.csv", R"({"CommonAmount": 6, "EpicAmount": 3, "LegendaryAmount": 1,
                         "CommonWeight": 8, "EpicWeight": 12, "LegendaryWeight": 16, "NumOfCircles": 3,
-                        "TimeBetweenChange": 0.05, "SlowStagePart": 0.3, "SlowSpeed": 12})"}};
+                        "TimeBetweenChange": 0.05, "SlowStagePart": 0.3, "SlowSpeed": 0.04})"}};
     Load();
 
     EXPECT_EQ(Get<ABTestController>().GetUserGroup(), 255);
     EXPECT_EQ(Model().CoreModel.RoundsLimit, 11);
-    EXPECT_EQ(Model().WheelOfFortuneConfig.SlowSpeed, 12);
+    EXPECT_FLOAT_EQ(Model().WheelOfFortuneConfig.SlowSpeed, 0.04f);
     EXPECT_EQ(Model().UpgradesModel.Ranks.at(0).HPValue, 8);
     EXPECT_EQ(Log.Count("duplicate config in another slot! Config: cards"), 1);
     EXPECT_EQ(Log.Count("duplicate config"), 1);
@@ -91,14 +93,12 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
     const std::pair<const char*, const char*> broken[] = {
         {"locations.json", R"({"Locations": [], "LocationsRewards": []})"},
         {"ab_test.json", R"({"activeTests": [{"slot": 0, "configs": ["upgrades"], "branches": ["_x"]}]})"},
-        {"core_model.json", R"({"RoundsLimit": 1, "GameSpeedMultipliers": [0.5]})"},
-        {"cards.json", R"({"Cards": [{"Id": 1, "Rarity": "Epic", "Name": "Lifesteal"}]})"},
+        {"core_model.json", R"({"RoundsLimit": 30, "GameSpeedMultipliers": [1, 0]})"},
+        {"cards.json", R"({"Cards": [{"Id": 1, "Rarity": "Epic", "Type": "Skill", "Name": "Fireball"}]})"},
         {"abilities.json", R"({"Abilities": []})"},
-        {"lucky_merchant.json", R"({"CommonChance": 2, "SpinSpeedMultiplier": 1})"},
-        {"upgrades",
-         "Level,Cost,AttackValue,HPValue,DefValue,Amount,ExtraGold,ExtraExp,LevelNameID\n0,0,2,15,1,3,0,0,0"},
-        {"rank_ups", "AttackValue,HPValue,DefValue\n"},
-        {"core_progression", "Level,Exp,CardsRarity\n2,0,Common"},
+        {"lucky_merchant.json", R"({"CommonChance": 0.5, "SpinSpeedMultiplier": 0.0001})"},
+        {"wheel_of_fortune.json", R"({"NumOfCircles": 30, "TimeBetweenChange": 0.05, "SlowSpeed": 0.035,
+                                     "SlowStagePart": 0.3, "CommonAmount": 10, "CommonWeight": 1})"},
         {"state.json",
          R"({"IsFirstStart": true, "UserCurrencyData": {}, "LanguagesData": {}, "StatisticData": {},
                            "ExpansionsData": {"Exp": []}, "CharacterData": {"BaseStatsData": {"Damage": 60}},
@@ -116,12 +116,42 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
         EXPECT_THAT(ProblemsOf(model.CardsModel), IsEmpty());
         EXPECT_THAT(ProblemsOf(model.AbilitiesModel), IsEmpty());
         EXPECT_THAT(ProblemsOf(model.LuckyMerchantConfig), IsEmpty());
-        EXPECT_THAT(ProblemsOf(model.UpgradesModel.Upgrades), IsEmpty());
-        EXPECT_THAT(ProblemsOf(model.UpgradesModel.Ranks), IsEmpty());
-        EXPECT_THAT(ProblemsOf(model.CoreProgressionModel.Levels), IsEmpty());
+        EXPECT_THAT(ProblemsOf(model.WheelOfFortuneConfig), IsEmpty());
         EXPECT_EQ(log.Count(fmt::format("The soft update's {} is ignored: {} breaks", file, file)), 1);
         EXPECT_EQ(world.User().GameData.LocationsData.size(), 5u);
         EXPECT_GT(world.User().CharacterData.BaseStatsData.GetOr(StatName::Health), 0);
+    }
+}
+
+// An override that retunes the balance, as the overrides above once did, is played as it stands.
+TEST(UpdatedConfigs, AnOverrideThatRetunesTheBalanceIsTaken) {
+    const struct {
+        const char* File;
+        const char* Text;
+        std::function<bool(const MoraineSystemModel&)> Taken;
+    } retuned[] = {
+        {"core_model.json", R"({"RoundsLimit": 1, "GameSpeedMultipliers": [0.5]})",
+         [](const auto& model) { return model.CoreModel.RoundsLimit == 1; }},
+        {"cards.json", R"({"Cards": [{"Id": 1, "Rarity": "Epic", "Name": "Lifesteal"}]})",
+         [](const auto& model) { return model.CardsModel.Cards.size() == 1; }},
+        {"lucky_merchant.json", R"({"CommonChance": 2, "SpinSpeedMultiplier": 1})",
+         [](const auto& model) { return model.LuckyMerchantConfig.CommonChance == 2; }},
+        {"upgrades",
+         "Level,Cost,AttackValue,HPValue,DefValue,Amount,ExtraGold,ExtraExp,LevelNameID\n0,0,2,15,1,3,0,0,0",
+         [](const auto& model) { return model.UpgradesModel.Upgrades.at(0).Amount == 3; }},
+        {"rank_ups", "AttackValue,HPValue,DefValue\n",
+         [](const auto& model) { return model.UpgradesModel.Ranks.empty(); }},
+        {"core_progression", "Level,Exp,CardsRarity\n2,0,Common",
+         [](const auto& model) { return model.CoreProgressionModel.Levels.at(0).Exp == 0; }},
+    };
+    for (const auto& [file, text, taken] : retuned) {
+        SCOPED_TRACE(file);
+        test::LogCapture log;
+        test::UserWorld world;
+        world.Update.Files = {{file, text}};
+        world.Load();
+        EXPECT_TRUE(taken(world.Model()));
+        EXPECT_EQ(log.Count("is ignored"), 0);
     }
 }
 

@@ -251,14 +251,20 @@ TEST_F(MiniGames, TheWheelRunsWholeTurnsToTheDrawnCardAndGivesItOnce) {
     auto& wheel = *Views().Get<WheelOfFortune>(Window::WheelOfFortune);
     ASSERT_THAT(wheel.Cards().Elements, SizeIs(10));
 
+    ASSERT_EQ(wheel.CellCount(), WheelOfFortuneConfig::Cells);  // the count that the table's rule spins
+
     int steps = 0;
+    int frames = 0;
     int last = wheel.SelectedCell();
     wheel.OnRollClick();
-    for (int frame = 0; frame < 600 && !PopupOf("WheelOfFortune").IsActiveSelf(); ++frame) {
+    for (; frames < 600 && !PopupOf("WheelOfFortune").IsActiveSelf(); ++frames) {
         Frames();
         steps += std::exchange(last, wheel.SelectedCell()) != wheel.SelectedCell();
     }
     EXPECT_EQ(steps, 20 + wheel.TargetCell());
+    // As long as the rule of the table reckons.
+    EXPECT_NEAR(frames / 60.0,
+                Tables().WheelOfFortuneConfig.SpinSeconds(wheel.CellCount(), wheel.TargetCell()), 3 / 60.0);
     EXPECT_EQ(wheel.SelectedCell(), wheel.TargetCell());
     EXPECT_EQ(Find("WheelOfFortune/Wheel/Selector").WorldPosition(),
               Find(fmt::format("WheelOfFortune/Wheel/Cell{}", wheel.TargetCell())).WorldPosition());

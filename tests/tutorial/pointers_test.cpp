@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -108,6 +109,29 @@ TEST_F(Pointers, AHiddenArrowRestsOnWhereItsTargetWent) {
     EXPECT_EQ(arrow.GetNode().WorldPosition(), Vec2(70, -90));
     EXPECT_EQ(arrow.Arrow->Position, Vec2(0, 0));
     EXPECT_EQ(arrow.Arrow->RequireComponent<engine::SpriteRenderer>().Color.A, 0);
+}
+
+// Whatever distances the table gives, the pointers reckon them without leaving the numbers, however far off
+// the screen they then stand.
+TEST_F(Pointers, AnyDistanceOfTheTableIsReckonedSoundly) {
+    constexpr int Least = std::numeric_limits<int>::min();
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const int offset : {Least, Most}) {
+        SCOPED_TRACE(offset);
+        auto& arrow = Make<ArrowPresenter>("ArrowContainer");
+        PointerConfig config = Pointer(offset);
+        config.additionalMovementDistance = offset;
+        arrow.ShowArrow({config}, "arrow", 1);
+        auto& several = Make<ArrowPresenter>("ArrowContainer");
+        several.ShowArrow({Pointer(offset), Pointer(offset, 90, {300, 0})}, "arrows", 1);
+        auto& hand = Make<HandPresenter>("TutorialHand");
+        hand.Init(engine::Camera::Main());
+        hand.ShowHand({0, 0}, 0, offset, {0, 0}, 1, false);
+        rig.Seconds(1);
+        EXPECT_TRUE(std::isfinite(arrow.Arrow->Position.y));
+        EXPECT_TRUE(std::isfinite(several.Arrow->Position.y));
+        EXPECT_TRUE(std::isfinite(hand.Hand->Position.y));
+    }
 }
 
 // A mirrored hand presses from the other side: it moves from -0.2 to +0.2 and its scale stays negative.

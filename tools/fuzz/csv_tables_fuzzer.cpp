@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         switch (data[0] % 3) {
             case 0:
-                moraine::ProblemsOf(
+                moraine::ProblemsOfAny(
                     moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeModel>(text, "upgrades"));
                 break;
             case 1:
-                moraine::ProblemsOf(
+                moraine::ProblemsOfAny(
                     moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeRankModel>(text, "rank_ups"));
                 break;
             default: {
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 progression.Levels =
                     moraine::CsvReaderUtility::ReadFileToList<moraine::CoreProgressionLevelModel>(text);
                 progression.GetLevelProgression(1);
-                moraine::ProblemsOf(progression.Levels);
+                moraine::ProblemsOfAny(progression.Levels);
             }
         }
     } catch (const std::exception&) {

@@ -42,7 +42,7 @@ void MoraineConfigsController::LoadTable(const std::string& name, std::vector<Ro
         rows = CsvReaderUtility::ReadFileToList<Row>(text, fileName);
     };
     const auto check = [](std::string_view text, const std::string& fileName) {
-        RequireSound(ProblemsOf(CsvReaderUtility::ReadFileToList<Row>(text, fileName)), fileName);
+        RequireSound(ProblemsOfAny(CsvReaderUtility::ReadFileToList<Row>(text, fileName)), fileName);
     };
     const std::string fileName = WithPostfix(name);
     if (!_source.ReadDataFile(fileName, read, check)) {

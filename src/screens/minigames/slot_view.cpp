@@ -6,6 +6,7 @@
 #include "engine/scene/register.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "foundation/config/mini_game_configs.hpp"
 #include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/list_extensions.hpp"
 #include "game/board/cards/cards_controller.hpp"
@@ -16,7 +17,6 @@
 namespace moraine {
 namespace {
 
-constexpr float SpinSeconds = 1.35f;
 constexpr int StopCell = SlotView::NUM_OF_CELLS - 1;
 constexpr int AllOfOneRarity = 100;
 
@@ -29,8 +29,7 @@ void SlotView::InitSlot(engine::PrefabOf<WheelCellView> skillObj, float chance, 
                         IResourceManager& resourceManager) {
     _skillObj = std::move(skillObj);
     _chance = chance;
-    // A speed that would stop the reel, or turn it backwards, leaves the spin at its normal time.
-    _speedMultiplier = speedMult > 0 ? speedMult : 1;
+    _speedMultiplier = speedMult;
     _moraineCoreSceneController = &coreSceneController;
     _rarity = rarity;
     _resourceManager = &resourceManager;
@@ -80,7 +79,7 @@ void SlotView::SpawnVariants() {
 }
 
 float SlotView::SpinTime() const {
-    return SpinSeconds / _speedMultiplier;
+    return LuckyMerchantConfig{.SpinSpeedMultiplier = _speedMultiplier}.ReelSpinSeconds();
 }
 
 void SlotView::OnRollClick() {

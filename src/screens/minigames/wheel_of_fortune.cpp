@@ -5,7 +5,6 @@
 #include "engine/ui/button.hpp"
 #include "foundation/config/moraine_configs_controller.hpp"
 #include "foundation/config/moraine_system_model.hpp"
-#include "foundation/utils/checked_numbers.hpp"
 #include "game/board/cards/cards_controller.hpp"
 #include "game/board/moraine_core_scene_controller.hpp"
 #include "presentation/resources/i_resource_manager.hpp"
@@ -86,12 +85,9 @@ void WheelOfFortune::OnRollClick() {
 }
 
 engine::Task<> WheelOfFortune::RollingRoutine(int targetCell) {
-    // Whole turns only, so that the light stops on the card that is given.
-    int steps = Checked::Add(Checked::Multiply(Checked::Truncate(_wheelConfig.NumOfCircles), CellCount()),
-                             targetCell);
+    auto [steps, slowSteps] = _wheelConfig.SpinTo(CellCount(), targetCell);
     _buttonRoll->Interactable = false;
     float delay = _wheelConfig.TimeBetweenChange;
-    const int slowSteps = Checked::Truncate(static_cast<float>(steps) * _wheelConfig.SlowStagePart);
     int current = 0;
     while (steps > 0) {
         ++current;

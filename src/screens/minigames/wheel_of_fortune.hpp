@@ -42,13 +42,12 @@ public:
     int TargetCell() const { return _targetCell; }
     // Where the light stands, counted in steps from cell 0.
     int SelectedCell() const { return _selectedCell; }
+    int CellCount() const { return static_cast<int>(_cells.size()); }
 
 protected:
     void MakeShowAnimation(engine::Sequence sequence) override;
 
 private:
-    int CellCount() const { return static_cast<int>(_cells.size()); }
-
     std::vector<engine::Ref<WheelCellView>> _cells;
     engine::Ref<engine::Node> _selector;
     engine::Ref<engine::Button> _buttonRoll;

@@ -21,6 +21,11 @@ constexpr float Travel = 150;
 constexpr float JumpHeight = 20;
 constexpr float HideTime = 0.15f;
 
+// A distance of the table, in floating point before any sum or sign change, which any whole number survives.
+float Distance(int units) {
+    return static_cast<float>(units);
+}
+
 Vec2 TargetOf(const PointerConfig& config) {
     return config.GetTargetPosition() + config.pointerOffset.Value();
 }
@@ -56,7 +61,7 @@ void ArrowPresenter::ShowArrow(std::vector<PointerConfig> config, const std::str
     _animId = animId + engine::NewGuid();
     GetNode().SetActive(true);
 
-    const float farOffset = first.offset + first.additionalMovementDistance + Travel;
+    const float farOffset = Distance(first.offset) + Distance(first.additionalMovementDistance) + Travel;
     Arrow->Scale = Vec2(scale);
     Arrow->SetLocalPosition({0, -farOffset});
     GetNode().Rotation = first.rotation;
@@ -75,7 +80,7 @@ void ArrowPresenter::ShowArrow(std::vector<PointerConfig> config, const std::str
     } else {
         for (std::size_t index = 1; index <= _config.size(); ++index) {
             const PointerConfig& next = _config.at(index % _config.size());
-            AppendBob(next, scale, 0.1f, next.offset + Travel);
+            AppendBob(next, scale, 0.1f, Distance(next.offset) + Travel);
             AppendJump(next);
         }
     }
@@ -83,7 +88,8 @@ void ArrowPresenter::ShowArrow(std::vector<PointerConfig> config, const std::str
 }
 
 void ArrowPresenter::AppendBob(const PointerConfig& config, float scale, float squash, float farOffset) {
-    _arrowAnimation.Append(tween::LocalMove(*Arrow, Vec2(0, -config.offset), 0.5f).SetEase(Ease::InSine))
+    _arrowAnimation
+        .Append(tween::LocalMove(*Arrow, Vec2(0, -Distance(config.offset)), 0.5f).SetEase(Ease::InSine))
         .Append(tween::Scale(*Arrow, {scale + squash, scale - squash}, 0.25f)
                     .SetLoops(2, engine::LoopType::Yoyo)
                     .SetEase(Ease::OutSine))

@@ -52,7 +52,7 @@ void HandPresenter::ShowHand(Vec2 position, int rotation, int offset, Vec2 point
     tween::Kill(_uniqueId);
     Hand->Scale = Vec2(0);
     tween::Scale(*Hand, Vec2(m * scale, scale), 0.2f);
-    Hand->SetLocalPosition({m * 0.2f, -offset});
+    Hand->SetLocalPosition({m * 0.2f, -static_cast<float>(offset)});
     Hand->Rotation = 0;
     HandContainer->Rotation = static_cast<float>(rotation);
     HandContainer->SetWorldPosition(position + pointerOffset);
@@ -65,7 +65,7 @@ void HandPresenter::ShowHand(Vec2 position, int rotation, int offset, Vec2 point
             .Insert(at, tween::Scale(*Hand, Vec2(m * 0.8f * scale, 0.8f * scale), 0.3f)
                             .SetLoops(2, engine::LoopType::Yoyo)
                             .SetEase(Ease::InQuad))
-            .Insert(at, tween::LocalMove(*Hand, {-m * 0.2f, -offset}, 0.3f)
+            .Insert(at, tween::LocalMove(*Hand, {-m * 0.2f, -static_cast<float>(offset)}, 0.3f)
                             .SetLoops(2, engine::LoopType::Yoyo)
                             .SetEase(Ease::InQuad))
             .Insert(at,

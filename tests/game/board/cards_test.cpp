@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "foundation/config/moraine_system_model.hpp"
 #include "foundation/user/character_data.hpp"
 #include "game/board/cards/cards_controller.hpp"
@@ -44,6 +46,16 @@ TEST_F(Dealer, AThinDeckGivesPlaceholdersAndThenFewerCards) {
                 UnorderedElementsAre(1, 2, AnyOf(1001, 1002, 1003)));
     EXPECT_THAT(Ids(dealer.SelectMultipleCards(5, 0, 0, 0)), UnorderedElementsAre(1007, 1008, 1009));
     EXPECT_THAT(dealer.SeenCards, ElementsAre(1, 2));
+}
+
+// An offer as large as a table can ask for ends with the last card that the dealer has.
+TEST_F(Dealer, AnOfferOfAnyCountEndsWithTheCardsThatThereAre) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    CardsController dealer = Deal({Card(1, Common), Card(2, Epic), Card(3, Legendary), Card(4, Legendary)});
+    Hero().HoldCards = {Card(2, Epic)};
+    EXPECT_THAT(Ids(dealer.SelectMultipleCards(Most, 100, 0, 0)), UnorderedElementsAre(1, 1001, 1002, 1003));
+    EXPECT_THAT(Ids(dealer.SelectCardsAfterRemove(Card(3, Legendary), Most)),
+                UnorderedElementsAre(3, 4, 1007, 1008, 1009));
 }
 
 TEST_F(Dealer, FirstShowCardsAndThenUnseenOnesArePreferred) {

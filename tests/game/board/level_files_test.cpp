@@ -173,11 +173,10 @@ TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
         {"location1_start_rewards.json", "["},
         {"location1_bosses.json", R"({"Bosses": []})"},
         {"location1_battles.json", R"({"BattleEnemies": [{"Id": "Odd", "Type": "Boss"}]})"},
-        {"location1_mini_bosses.json",
-         R"({"MiniBosses": [{"Id": "Odd", "Type": "Mage", "ShowCardsAmount": 2}]})"},
-        {"events.json", R"({"Events": []})"},
+        {"location1_mini_bosses.json", R"({"MiniBosses": [{"Id": "Odd", "Type": "Boss"}]})"},
+        {"events.json", R"({"Events": [{"Id": "EventMerchant", "Steps": [{}]}]})"},
         {"heal_events.json", R"({"Events": [{"Id": "Empty"}]})"},
-        {"location1_mini_games.json", R"({"MiniGames": []})"},
+        {"location1_mini_games.json", R"({"MiniGames": [{"Id": "Chest", "Type": "GoldChest"}]})"},
     };
     for (const auto& [file, text, location] : broken) {
         SCOPED_TRACE(file);

@@ -96,11 +96,14 @@ std::vector<CardModel> CardsController::SelectMultipleCards(int count, int commo
                                                                            : CardRarity::Legendary;
     std::vector<CardModel> offer;
     CardIds excluded;
+    // Once a deal finds no card, it finds none for the rest of the offer, however many it asks for.
     for (int i = 0; i < count; ++i) {
-        if (const std::optional<CardModel> card = SelectCardByRarity(rarity, excluded)) {
-            excluded.insert(card->Id);
-            offer.push_back(*card);
+        const std::optional<CardModel> card = SelectCardByRarity(rarity, excluded);
+        if (!card) {
+            break;
         }
+        excluded.insert(card->Id);
+        offer.push_back(*card);
     }
     ++FirstShowCount;
     return offer;
@@ -121,10 +124,14 @@ std::vector<CardModel> CardsController::SelectCardsAfterRemove(const CardModel& 
 
 std::vector<CardModel> CardsController::SelectMultipleLegendaryCards(int count) {
     std::vector<CardModel> offer;
+    CardIds excluded;
     for (int i = 0; i < count; ++i) {
-        if (const std::optional<CardModel> card = SelectLegendaryCard()) {
-            offer.push_back(*card);
+        const std::optional<CardModel> card = SelectCardByRarity(CardRarity::Legendary, excluded);
+        if (!card) {
+            break;
         }
+        excluded.insert(card->Id);
+        offer.push_back(*card);
     }
     return offer;
 }

@@ -186,10 +186,12 @@ std::vector<CardModel> EventCellPropertyProcessor::DealCards(const EventAction& 
     std::vector<CardModel> cards;
     CardsController::CardIds offered;
     for (int i = 0; i < action.ShowCardsAmount; ++i) {
-        if (const std::optional<CardModel> card = dealer.GetCardToRemove(offered)) {
-            offered.insert(card->Id);
-            cards.push_back(*card);
+        const std::optional<CardModel> card = dealer.GetCardToRemove(offered);
+        if (!card) {
+            break;  // the hero holds no other
         }
+        offered.insert(card->Id);
+        cards.push_back(*card);
     }
     return cards;
 }

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 
 #include <fmt/format.h>
 
 #include "engine/data/enum_names.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/node_description.hpp"
+#include "game/board/views/field_view_controller.hpp"
 
 namespace moraine {
 namespace {
@@ -16,11 +20,6 @@ using enum CellPropertyType;
 const std::set<EnemyType> FightingTypes{EnemyType::Warrior, EnemyType::Mage,         EnemyType::Rouge,
                                         EnemyType::Archer,  EnemyType::MoraineEnemy, EnemyType::Mimic};
 
-constexpr int FewestLaps = 2;
-constexpr int MostLaps = 4;
-constexpr int FewestCells = 20;
-constexpr int MostCells = 28;
-
 // A location's boss is drawn for it, though any fighter may stand in for one.
 const std::set<EnemyType> BossTypes = [] {
     std::set<EnemyType> types = FightingTypes;
@@ -28,17 +27,19 @@ const std::set<EnemyType> BossTypes = [] {
     return types;
 }();
 
+// A fighter is drawn with the template named after its type.
 void CheckFighter(const BattleEnemyModel* enemy, std::string_view kind, ContentProblems& problems,
                   const std::set<EnemyType>& types = FightingTypes) {
     if (!enemy) {
         problems.push_back(fmt::format("a {} is null", kind));
     } else if (!types.contains(enemy->Type)) {
-        problems.push_back(fmt::format("the {} {} is a {}, which does not fight", kind, enemy->Id,
-                                       engine::EnumName(enemy->Type)));
+        problems.push_back(fmt::format("the {} {} is a {}, which has no template to fight with", kind,
+                                       enemy->Id, engine::EnumName(enemy->Type)));
     }
 }
 
-// The dialog has the fight or agreement button on the left and the way out on the right.
+// The dialog has the fight or agreement button on the left and the way out on the right: a button on the
+// other side would act as the choice that the other side names.
 void CheckEvent(const EventModel* event, ContentProblems& problems) {
     if (!event) {
         problems.emplace_back("an event is null");
@@ -61,8 +62,8 @@ void CheckEvent(const EventModel* event, ContentProblems& problems) {
                 fault("the way out is on the left");
             }
             if (left->ButtonType == EventButtonType::Battle &&
-                !(left->ActionGive && !left->ActionGive->BattleId.empty() && left->IsBreak)) {
-                fault("a fight names no enemy or does not end the event");
+                !(left->ActionGive && !left->ActionGive->BattleId.empty())) {
+                fault("a fight names no enemy");
             }
         }
         if (const auto& right = step->StepVariant2; right && right->ButtonType != EventButtonType::None &&
@@ -83,8 +84,9 @@ void CheckEvent(const EventModel* event, ContentProblems& problems) {
 
 ContentProblems ProblemsOf(const LevelConfig& level) {
     ContentProblems problems;
-    if (level.Rounds < FewestLaps || level.Rounds > MostLaps) {
-        problems.push_back(fmt::format("{} laps, not {} to {}", level.Rounds, FewestLaps, MostLaps));
+    // The boss comes in the last lap, which a level of no laps never reaches.
+    if (level.Rounds < 1) {
+        problems.push_back(fmt::format("{} laps", level.Rounds));
     }
     if (!engine::EnumName(level.ResourceGroup).starts_with("location")) {
         problems.push_back(
@@ -112,7 +114,7 @@ ContentProblems ProblemsOf(const LevelConfig& level) {
     return problems;
 }
 
-ContentProblems MissingTemplatesOf(const LevelConfig& level, const engine::Catalogue& catalogue) {
+ContentProblems MissingTemplatesOf(const LevelConfig& level, engine::Catalogue& catalogue) {
     const std::pair<const char*, const std::string*> names[] = {
         {"FieldName", &level.FieldName},       {"PlayerPinViewName", &level.PlayerPinViewName},
         {"EnemyChip", &level.EnemyChip},       {"MiniBossChip", &level.MiniBossChip},
@@ -125,6 +127,10 @@ ContentProblems MissingTemplatesOf(const LevelConfig& level, const engine::Catal
         if (!catalogue.Contains(engine::AssetKind::Template, *name)) {
             problems.push_back(fmt::format("its {} \"{}\" is no template of the content", key, *name));
         }
+    }
+    if (!BoardPointsOf(level, catalogue)) {
+        problems.push_back(fmt::format("its FieldName \"{}\" is no board of the group {}", level.FieldName,
+                                       engine::EnumName(level.ResourceGroup)));
     }
     return problems;
 }
@@ -144,42 +150,70 @@ ContentProblems MissingFilesOf(const LevelConfig& level,
     return problems;
 }
 
-ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level) {
+std::optional<int> BoardPointsOf(const LevelConfig& level, engine::Catalogue& catalogue) {
+    const std::string group(engine::EnumName(level.ResourceGroup));
+    const engine::AssetLocation board{level.FieldName, group, engine::AssetKind::Template};
+    const std::vector<engine::AssetLocation> assets = catalogue.Locate(group);
+    if (std::ranges::find(assets, board) == assets.end()) {
+        return std::nullopt;
+    }
+    const auto asset =
+        engine::AssetCast<engine::TemplateAsset>(catalogue.Require(board.Kind, board.Address, group));
+    for (const engine::ComponentDescription& component : engine::Describe(*asset)->Components) {
+        const auto made = component.Type->Make ? component.Type->Make() : nullptr;
+        if (!dynamic_cast<const FieldViewController*>(made.get())) {
+            continue;
+        }
+        // As the board counts its points when it is made: an empty entry is skipped.
+        int points = 0;
+        for (const engine::FieldDescription& field : component.Fields) {
+            if (field.Name == "cellPointViews" && field.Value.IsArray()) {
+                points = static_cast<int>(std::ranges::count_if(
+                    field.Value.Items(),
+                    [](const engine::Json& entry) { return entry.IsString() && !entry.AsString().empty(); }));
+            }
+        }
+        return points;
+    }
+    return std::nullopt;
+}
+
+ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level, engine::Catalogue& catalogue) {
     ContentProblems problems;
     if (field.Seeds.empty()) {
         problems.emplace_back("there is no seed");
     }
+    // A board of no points reads no row; a level without a board is refused for its level file.
+    const std::optional<int> points = BoardPointsOf(level, catalogue);
     std::set<int> numbers;
-    std::size_t cells = 0;
     const std::vector<CellPropertyType> cellTypes = engine::EnumValues<CellPropertyType>();
     for (const SeedModel& seed : field.Seeds) {
         const auto fault = [&](std::string_view what) {
             problems.push_back(fmt::format("seed {}: {}", seed.Seed, what));
         };
+        // The dice find a seed's rolls by its place among the numbers.
         if (!numbers.insert(seed.Seed).second) {
             fault("its number is taken");
-        }
-        if (seed.DiceRolls.empty()) {
-            fault("it has no rolls");
         }
         if (std::ranges::any_of(seed.DiceRolls, [](int roll) { return roll < 1 || roll > 6; })) {
             fault("a roll is not a die's");
         }
-        if (std::ssize(seed.Field) != level.Rounds) {
+        if (std::ssize(seed.Field) < level.Rounds) {
             fault(fmt::format("{} rows for {} laps", seed.Field.size(), level.Rounds));
         }
         // The statistics resolve the start cell once more on every lap.
         std::map<CellPropertyType, int> counts{{Start, 2 * level.Rounds}};
         for (const std::vector<CellPropertyType>& row : seed.Field) {
-            cells = cells == 0 ? row.size() : cells;
-            if (row.size() != cells || std::ssize(row) < FewestCells || std::ssize(row) > MostCells) {
-                fault(fmt::format("a row of {} cells, where the board has {} to {}, the same on every lap",
-                                  row.size(), FewestCells, MostCells));
+            // A cell of the row beyond the board's points is never read.
+            const auto read = points ? std::min(std::ssize(row), std::ptrdiff_t{*points}) : std::ssize(row);
+            if (points && std::ssize(row) < *points) {
+                fault(fmt::format("a row of {} cells, where the board has {} points", row.size(), *points));
             }
+            // The boss replaces the start in the last lap, and each lap ends on passing it.
             if (row.empty() || row.front() != Start) {
                 fault("a row does not begin with the start");
             }
-            for (const CellPropertyType type : row) {
+            for (const CellPropertyType type : std::span(row).first(static_cast<std::size_t>(read))) {
                 if (type == None || type == Boss || std::ranges::find(cellTypes, type) == cellTypes.end()) {
                     fault(fmt::format("a cell holds {}", static_cast<int>(type)));
                 }
@@ -236,37 +270,22 @@ ContentProblems ProblemsOf(const BattleMiniBossModels& file, const LevelConfig&)
     ContentProblems problems;
     for (const auto& boss : file.MiniBosses) {
         CheckFighter(boss.get(), "mini-boss", problems);
-        if (boss && boss->ShowCardsAmount != 0 && boss->ShowCardsAmount != 3) {
-            problems.push_back(
-                fmt::format("the mini-boss {} offers {} cards, not 0 or 3", boss->Id, boss->ShowCardsAmount));
-        }
     }
     return problems;
 }
 
 ContentProblems ProblemsOf(const EventModels& file, const LevelConfig&) {
     ContentProblems problems;
-    std::set<EventType> types;
-    const EventModel* merchant = nullptr;
+    bool merchant = false;
     bool nest = false;
     for (const auto& event : file.Events) {
         CheckEvent(event.get(), problems);
-        if (event) {
-            types.insert(event->Type);
-            merchant = event->Id == "EventMerchant" ? event.get() : merchant;
-            nest = nest || event->Id == "EventNest";
-        }
+        merchant = merchant || (event && event->Id == "EventMerchant");
+        nest = nest || (event && event->Id == "EventNest");
     }
-    if (types.size() != engine::EnumValues<EventType>().size()) {
-        problems.push_back(
-            fmt::format("{} types of event, not {}", types.size(), engine::EnumValues<EventType>().size()));
-    }
-    if (!nest) {
-        problems.emplace_back("there is no EventNest");
-    }
-    if (!merchant || merchant->Steps.empty() || !merchant->Steps.front() ||
-        !(merchant->Steps.front()->StepVariant1 && merchant->Steps.front()->StepVariant1->ActionTake)) {
-        problems.emplace_back("there is no EventMerchant that begins with a take");
+    // The merchant gives way to the nest for a hero who holds too few cards to trade.
+    if (merchant && !nest) {
+        problems.emplace_back("there is an EventMerchant and no EventNest");
     }
     return problems;
 }
@@ -280,17 +299,20 @@ ContentProblems ProblemsOf(const HealEventModels& file, const LevelConfig&) {
 }
 
 ContentProblems ProblemsOf(const MiniGameModels& file, const LevelConfig&) {
-    std::set<MiniGameEventType> games;
+    // The gold chest has no window: its cell would do nothing.
+    const std::set<MiniGameEventType> games{
+        MiniGameEventType::LudwigsTreasure, MiniGameEventType::TreasureOfLuck,
+        MiniGameEventType::SuccessfulMerchant, MiniGameEventType::FortuneWheel};
+    ContentProblems problems;
     for (const auto& game : file.MiniGames) {
-        if (game) {
-            games.insert(game->Type);
+        if (!game) {
+            problems.emplace_back("a mini-game is null");
+        } else if (!games.contains(game->Type)) {
+            problems.push_back(fmt::format("the mini-game {} is of the type {}, which the game does not have",
+                                           game->Id, static_cast<int>(game->Type)));
         }
     }
-    if (games != std::set{MiniGameEventType::LudwigsTreasure, MiniGameEventType::TreasureOfLuck,
-                          MiniGameEventType::SuccessfulMerchant, MiniGameEventType::FortuneWheel}) {
-        return {"the mini-games are not the four"};
-    }
-    return {};
+    return problems;
 }
 
 }  // namespace moraine
