@@ -10,6 +10,7 @@
 #include "engine/data/enum_names.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node_description.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "game/board/views/field_view_controller.hpp"
 
 namespace moraine {
@@ -202,7 +203,7 @@ ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level, en
             fault(fmt::format("{} rows for {} laps", seed.Field.size(), level.Rounds));
         }
         // The statistics resolve the start cell once more on every lap.
-        std::map<CellPropertyType, int> counts{{Start, 2 * level.Rounds}};
+        std::map<CellPropertyType, int> counts{{Start, Checked::Multiply(level.Rounds, 2)}};
         for (const std::vector<CellPropertyType>& row : seed.Field) {
             // A cell of the row beyond the board's points is never read.
             const auto read = points ? std::min(std::ssize(row), std::ptrdiff_t{*points}) : std::ssize(row);
