@@ -12,6 +12,7 @@
 #include "online/locale/locale_controller.hpp"
 #include "presentation/resources/resource_manager.hpp"
 #include "presentation/scenes/i_scene_manager.hpp"
+#include "tests/support/level_rig.hpp"
 #include "tests/support/recorded_statistics.hpp"
 #include "tests/support/screen_rig.hpp"
 
@@ -61,25 +62,32 @@ struct Home : testing::Test {
     }}};
 };
 
-TEST_F(Home, AFailedLevelLoadLeavesThePlayButtonUsableAndAGoodOneGoesOnWithoutIt) {
-    Rig.Views().Show(UiPanel::PlayButton);
-    Rig.Seconds(1);
-    LocationData& location = User().GameData.LocationsData.at(0);
-    location.Index = 77;  // there is no such level
-    Rig.Tap("PlayButton/Button");
-    Rig.Seconds(2);
-    EXPECT_EQ(Rig.Driver.Status().Scene, Scene::NONE);
-    ASSERT_EQ(Rig.Errors.size(), 1u);
-    EXPECT_THAT(Rig.Errors.front(), testing::HasSubstr("There is no level file"));
+TEST(HomePlay, AFailedLevelLoadLeavesThePlayButtonUsableAndAGoodOneGoesOnWithoutIt) {
+    test::RecordedStatistics statistics;
+    test::LevelRig rig{{.Rebind = [&statistics](engine::Container& services) {
+        services.BindInstance<IStatisticController>(statistics);
+    }}};
+    rig.Views().Show(UiPanel::PlayButton);
+    rig.Seconds(1);
+    const std::string level = rig.ReadFile("0.json").Dump();
+    rig.SetFile("0.json", "{");  // the shipped level, as if it were damaged
+    rig.Tap("PlayButton/Button");
+    rig.Seconds(2);
+    EXPECT_EQ(rig.Driver.Status().Scene, Scene::NONE);
+    ASSERT_EQ(rig.Errors.size(), 1u);
+    EXPECT_THAT(rig.Errors.front(), testing::HasSubstr("0.json"));
 
-    location.Index = 0;
-    Rig.Tap("PlayButton/Button");
-    for (int second = 0; second < 20 && Rig.Driver.Status().Scene != Scene::Core; ++second) {
-        Rig.Seconds(1);
+    rig.SetFile("0.json", level);
+    rig.Tap("PlayButton/Button");
+    for (int second = 0; second < 20 && rig.Driver.Status().Scene != Scene::Core; ++second) {
+        rig.Seconds(1);
     }
-    EXPECT_EQ(Rig.Driver.Status().Scene, Scene::Core) << "the switch destroyed the button";
-    EXPECT_EQ(Rig.TryFind("PlayButton"), nullptr);
-    EXPECT_EQ(std::ranges::count(TakeReports(), "tabs tap home start_button 0 "), 2);
+    EXPECT_EQ(rig.Driver.Status().Scene, Scene::Core) << "the switch destroyed the button";
+    EXPECT_EQ(rig.TryFind("PlayButton"), nullptr);
+    EXPECT_EQ(std::ranges::count_if(
+                  statistics.Actions,
+                  [](const auto& event) { return event.name1 == "tabs" && event.name3 == "start_button"; }),
+              2);
 }
 
 TEST_F(Home, AClaimPaysOnceAndRebuildsThePanelOnlyAtHome) {

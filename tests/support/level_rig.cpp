@@ -19,11 +19,17 @@ class EditableLevels : public ResourceManager {
 public:
     using ResourceManager::ResourceManager;
 
-    engine::Task<std::optional<std::string>> GetLevelDataAsync(std::string fileName) override {
+    // They stand in for the shipped files, under any that a soft update holds.
+    engine::Task<std::optional<std::string>> GetBuiltInLevelDataAsync(std::string fileName) override {
         if (const auto file = Files.find(fileName); file != Files.end()) {
             co_return file->second;
         }
-        co_return co_await ResourceManager::GetLevelDataAsync(fileName);
+        co_return co_await ResourceManager::GetBuiltInLevelDataAsync(fileName);
+    }
+    bool HasLevelData(const std::string& fileName) const override {
+        const auto file = Files.find(fileName);
+        return HasSoftUpdateFile(fileName) ||
+               (file != Files.end() ? file->second.has_value() : ResourceManager::HasLevelData(fileName));
     }
 
     std::map<std::string, std::optional<std::string>> Files;

@@ -69,6 +69,7 @@ void MoraineCoreSceneController::Construct(
     _moraineLevelData = std::make_shared<moraine::MoraineLevelData>();
     if (const auto loaded = _state->MoraineLevelData()) {
         _moraineLevelData->LevelConfig = loaded->LevelConfig;
+        _moraineLevelData->Files = loaded->Files;
     }
     _state->LevelData = _moraineLevelData;
 }

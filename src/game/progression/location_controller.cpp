@@ -1,13 +1,17 @@
 #include "game/progression/location_controller.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/config/system_model.hpp"
 #include "foundation/user/moraine_user_data.hpp"
+#include "game/board/level/start_level_controller.hpp"
 
 namespace moraine {
 
-LocationController::LocationController(IUserController& userController) {
+LocationController::LocationController(IUserController& userController,
+                                       engine::Lazy<StartLevelController> startLevelController)
+    : _startLevelController(startLevelController) {
     userController.AddOnLoadState(*this);
 }
 
@@ -40,11 +44,37 @@ LocationData* LocationController::GetLocationByIndex(int index) const {
 }
 
 LocationData& LocationController::CurrentLocation() const {
-    return GameData().CurrentLocation();
+    return GameData().LocationsData.at(PlayedPosition());
 }
 
 const LocationModel* LocationController::CurrentLocationModel() const {
-    return ModelOf(GameData().CurrentLocationIndex);
+    return ModelOf(CurrentLocation().Index);
+}
+
+bool LocationController::CanPlay(const LocationData& location) const {
+    return ModelOf(location.Index) && _startLevelController->HasLevel(location.Index);
+}
+
+int LocationController::PlayedPosition() const {
+    const UserGameData& game = GameData();
+    const std::vector<LocationData>& records = game.LocationsData;
+    const int place = game.CurrentLocationIndex;
+    for (int position = std::min(place, static_cast<int>(std::ssize(records)) - 1); position >= 0;
+         --position) {
+        if (CanPlay(records[position])) {
+            return position;
+        }
+    }
+    if (!_systemModel) {
+        return place;
+    }
+    for (const LocationModel& location : _systemModel->LocationsModel.Locations) {
+        const auto record = std::ranges::find(records, location.Index, &LocationData::Index);
+        if (record != records.end() && CanPlay(*record)) {
+            return static_cast<int>(record - records.begin());
+        }
+    }
+    return place;
 }
 
 bool LocationController::NextLocation() {
@@ -52,9 +82,8 @@ bool LocationController::NextLocation() {
     if (game.CurrentLocationIndex != game.MaxLocationIndex) {
         return false;
     }
-    // A record outlives a location that an update has taken out of the configuration.
     const int next = game.CurrentLocationIndex + 1;
-    if (next < std::ssize(game.LocationsData) && ModelOf(next)) {
+    if (next < std::ssize(game.LocationsData) && CanPlay(game.LocationsData[next])) {
         game.NextLocation();
         _userData->DiceData.reset();
     }

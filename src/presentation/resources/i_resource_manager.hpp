@@ -102,6 +102,8 @@ public:
     // The shipped level file, whatever the soft update holds.
     virtual engine::Task<std::optional<std::string>> GetBuiltInLevelDataAsync(std::string fileName) = 0;
     virtual bool HasSoftUpdateFile(const std::string& fileName) const = 0;
+    // Whether either of the two above would find a level or field file of this name.
+    virtual bool HasLevelData(const std::string& fileName) const = 0;
 
     // Null for a scene without a set.
     virtual ISceneResources* GetSceneResourceManager(Scene scene) const = 0;

@@ -61,6 +61,7 @@ public:
     engine::Task<std::optional<std::string>> GetLevelDataAsync(std::string fileName) override;
     engine::Task<std::optional<std::string>> GetBuiltInLevelDataAsync(std::string fileName) override;
     bool HasSoftUpdateFile(const std::string& fileName) const override;
+    bool HasLevelData(const std::string& fileName) const override;
 
     ISceneResources* GetSceneResourceManager(Scene scene) const override;
     ResourceGroup GetResourceGroup(Scene scene) const override;

@@ -15,6 +15,11 @@ std::optional<std::string> TextOf(const AssetPtr<TextAsset>& asset) {
     return asset ? std::optional(asset->Text) : std::nullopt;
 }
 
+// The address of a shipped level or field file.
+std::string LevelAddress(const std::string& fileName) {
+    return "Levels/" + boost::erase_last_copy(fileName, ".json");
+}
+
 }  // namespace
 
 // Null when the group has no state or cannot be loaded.
@@ -144,8 +149,12 @@ bool ResourceManager::HasSoftUpdateFile(const std::string& fileName) const {
     return _softUpdateController.IsBound() && _softUpdateController->Has(fileName);
 }
 
+bool ResourceManager::HasLevelData(const std::string& fileName) const {
+    return HasSoftUpdateFile(fileName) || _catalogue.Contains(AssetKind::Text, LevelAddress(fileName));
+}
+
 Task<std::optional<std::string>> ResourceManager::GetBuiltInLevelDataAsync(std::string fileName) {
-    const std::string address = "Levels/" + boost::erase_last_copy(fileName, ".json");
+    const std::string address = LevelAddress(fileName);
     if (address != _loadLevelOperation.first || _loadLevelOperation.second.Error()) {
         _logger.Log("Load level " + address);
         // Dropped rather than released, so that whoever still waits for the previous level gets it.

@@ -6,6 +6,7 @@
 #include "game/board/level/change_stats_model.hpp"
 #include "game/board/level/level_rules.hpp"
 #include "game/board/level/models_controller.hpp"
+#include "game/board/level/reward_models.hpp"
 #include "game/board/level/start_level_controller.hpp"
 #include "online/soft_update/i_soft_update_controller.hpp"
 #include "tests/game/board/small_level.hpp"
@@ -54,6 +55,10 @@ TEST_F(LevelFiles, AFailedLoadKeepsTheLevelThatWasThere) {
     for (const std::optional<std::string>& text :
          {std::optional<std::string>("{"), std::optional<std::string>()}) {
         SetFile("0.json", text);
+        // With any level file, the player would go on from that location.
+        for (int location = 1; !text && location < std::ssize(User().GameData.LocationsData); ++location) {
+            SetFile(fmt::format("{}.json", location), std::nullopt);
+        }
         EXPECT_THROW(Result(levels.LoadNextLevel()), engine::DataError);
         EXPECT_FALSE(Result(levels.TryLoadLevelByNameOrPath("0")));
     }
@@ -199,6 +204,100 @@ TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
         EXPECT_FALSE(rig.Board().Cells().empty());
         EXPECT_THAT(rig.Errors, SizeIs(1));
     }
+}
+
+// A soft update's level whose files are its own plays only with all of them. When one of them is refused or
+// missing, the shipped level plays with the shipped copies of all of its files, and one line names the file.
+TEST(UpdatedLevels, ALevelWhoseOwnFileIsRefusedGivesWayToTheShippedLevelAsAWhole) {
+    enum class Fault { BreaksARule, DoesNotParse, IsMissing };
+    const std::pair<const char*, const char*> kinds[] = {
+        {"FieldConfig", nullptr},  // a roll of 7
+        {"RoundRewardsConfig", R"({"RoundRewards": []})"},
+        {"StartRewardsConfig", R"({"StartRewards": [null]})"},
+        {"BossesConfig", R"({"Bosses": []})"},
+        {"ChangeStatsConfig", R"({"ChangeStats": [null]})"},
+        {"BattlesConfig", R"({"BattleEnemies": [null]})"},
+        {"MiniBossesBattleConfig", R"({"MiniBosses": [null]})"},
+        {"EventsConfig", R"({"Events": [{"Id": "Empty", "Type": "Hut"}]})"},
+        {"HealEventsConfig", R"({"Events": [{"Id": "Empty"}]})"},
+        {"MiniGamesConfig", R"({"MiniGames": [{"Id": "Odd", "Type": 9}]})"},
+    };
+    for (const auto& [brokenKey, breaksARule] : kinds) {
+        for (const Fault fault : {Fault::BreaksARule, Fault::DoesNotParse, Fault::IsMissing}) {
+            SCOPED_TRACE(fmt::format("{} {}", brokenKey, static_cast<int>(fault)));
+            LevelRig rig;
+            const std::filesystem::path update = rig.Platform.DataPath() / "files" / "updates" / "1000000";
+            Json level = rig.ReadFile("0.json");
+            std::string brokenFile;
+            for (auto& [key, name] : level.Find("LevelConfig")->Members()) {
+                if (!key.ends_with("Config")) {
+                    continue;
+                }
+                Json file = rig.ReadFile(name.AsString());
+                name = "My" + name.AsString();
+                std::string text = file.Dump();
+                if (key == brokenKey) {
+                    brokenFile = name.AsString();
+                    if (fault == Fault::IsMissing) {
+                        continue;
+                    }
+                    if (fault == Fault::DoesNotParse) {
+                        text = R"({"a": )";
+                    } else if (breaksARule) {
+                        text = breaksARule;
+                    } else {
+                        file.Find("Seeds")->Items().front().Find("DiceRolls")->Items().front() = Json(7);
+                        text = file.Dump();
+                    }
+                }
+                engine::WriteFile(update / name.AsString(), text);
+            }
+            engine::WriteFile(update / "0.json", level.Dump());
+            // A sound file of a shipped name, which the shipped level would take if it were read on its own.
+            Json laps = rig.ReadFile("location1_round_rewards.json");
+            laps.Find("RoundRewards")->Items().front().Set("Gold", 12345);
+            engine::WriteFile(update / "location1_round_rewards.json", laps.Dump());
+            rig.Get<ISoftUpdateController>().CheckFiles();
+            rig.Start();
+
+            EXPECT_THAT(rig.Errors, ElementsAre(AllOf(StartsWith("The soft update's 0.json is ignored: "),
+                                                      HasSubstr(brokenFile))));
+            EXPECT_EQ(rig.Level().LevelConfig.FieldConfig, "location1_field.json");
+            const ModelsController& models = rig.Get<ModelsController>();
+            EXPECT_THAT(models.RollsWithSeed.At(1), Contains(3));
+            EXPECT_NE(models.GetRoundReward(2), nullptr);
+            EXPECT_NE(std::dynamic_pointer_cast<const RoundRewardModel>(models.GetRoundReward(1))->Gold, 12345);
+            EXPECT_NE(models.GetBattleBoss(0), nullptr);
+            for (const std::size_t size :
+                 {models.StartRewardModels.size(), models.ChangeStatsModels.size(),
+                  models.BattleEnemyModels.size(), models.BattleMiniBossModels.size(),
+                  models.EventModels.size(), models.HealEventModels.size(), models.MiniGameModels.size()}) {
+                EXPECT_GT(size, 0u);
+            }
+            rig.Roll(1);
+            rig.Seconds(3);
+            EXPECT_NE(rig.Board().Cells().At(rig.Board().CurrentCellID())->CellProperty(), nullptr);
+            EXPECT_THAT(rig.Errors, SizeIs(1));
+        }
+    }
+}
+
+// Under a shipped level, an update's sound copy of one of its files is played, and one that is refused gives
+// way to the shipped copy alone.
+TEST(UpdatedLevels, AShippedLevelTakesEachOfTheUpdatesSoundFilesOnItsOwn) {
+    LevelRig rig;
+    const std::filesystem::path update = rig.Platform.DataPath() / "files" / "updates" / "1000000";
+    Json laps = rig.ReadFile("location1_round_rewards.json");
+    laps.Find("RoundRewards")->Items().front().Set("Gold", 12345);
+    engine::WriteFile(update / "location1_round_rewards.json", laps.Dump());
+    engine::WriteFile(update / "location1_bosses.json", R"({"Bosses": []})");
+    rig.Get<ISoftUpdateController>().CheckFiles();
+    rig.Start();
+
+    EXPECT_THAT(rig.Errors, ElementsAre(StartsWith("The soft update's location1_bosses.json is ignored: ")));
+    const ModelsController& models = rig.Get<ModelsController>();
+    EXPECT_EQ(std::dynamic_pointer_cast<const RoundRewardModel>(models.GetRoundReward(1))->Gold, 12345);
+    EXPECT_NE(models.GetBattleBoss(0), nullptr);
 }
 
 TEST(ChangeStatsModel, DescribesOnlyWhatItChanges) {

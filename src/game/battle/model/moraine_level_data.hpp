@@ -20,6 +20,7 @@ class CoreBaseEvent;
 struct ActiveAbility;
 struct BattleEnemyModel;
 struct DamageData;
+struct LevelFiles;
 struct StatAbility;
 
 // The enemies of the current fight.
@@ -97,6 +98,7 @@ public:
     void ShowStatus(ViewStatusType type, float value = 0);
 
     moraine::LevelConfig LevelConfig;
+    std::shared_ptr<const LevelFiles> Files;  // as read with the level file; the save holds none
     moraine::TimeConfig TimeConfig;
     moraine::EnemiesManager EnemiesManager;
     moraine::EventsManager EventsManager;

@@ -3,16 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
-#include "engine/data/binding.hpp"
+#include "engine/data/json.hpp"
 #include "game/battle/model/battle_enemy_model.hpp"
 #include "game/battle/model/moraine_level_data.hpp"
 #include "game/board/level/change_stats_model.hpp"
 #include "game/board/level/event_model.hpp"
-#include "game/board/level/level_file.hpp"
-#include "game/board/level/level_rules.hpp"
 #include "game/board/level/mini_game_model.hpp"
 #include "game/board/level/reward_models.hpp"
-#include "presentation/resources/i_resource_manager.hpp"
 
 namespace moraine {
 
@@ -36,70 +33,27 @@ const std::shared_ptr<Model>& Required(const std::shared_ptr<Model>& model) {
 
 }  // namespace
 
-template <class Root, class Store>
-engine::Task<> ModelsController::LoadFile(std::string fileName, LevelConfig level, Store store) {
-    try {
-        const std::optional<Root> root = co_await ReadSoundLevelFile<Root>(
-            _resourceManager, fileName,
-            [fileName](const std::string& text) { return engine::ParseJson<Root>(text, fileName); },
-            [level](const Root& file) { return ProblemsOfAny(file, level); });
-        if (!root) {
-            throw engine::DataError("There is no such file");
-        }
-        store(*root);
-    } catch (const std::exception& error) {
-        engine::Log::Error(fmt::format("Parsing file error '{}'. {}", fileName, error.what()));
-    }
-}
-
-template <class Root, class Model>
-engine::Task<> ModelsController::LoadById(std::string fileName, LevelConfig level,
-                                          std::vector<std::shared_ptr<Model>> Root::* list,
-                                          ModelsById<Model>& models) {
-    return LoadFile<Root>(std::move(fileName), std::move(level), [list, &models](const Root& root) {
-        ModelsById<Model> loaded;
-        for (const std::shared_ptr<Model>& model : root.*list) {
-            loaded.Add(Required(model)->Id, model);
-        }
-        models = std::move(loaded);
-    });
-}
-
 engine::Task<> ModelsController::LoadModelsAsync(const MoraineLevelData& levelData) {
-    const LevelConfig config = levelData.LevelConfig;
-    // A file that fails to load must not leave the previous level's models in its place.
-    _fieldModel = {};
-    _roundRewardModels.clear();
-    _battleBossModels.clear();
-
-    co_await LoadFile<FieldModel>(config.FieldConfig, config,
-                                  [this](FieldModel field) { _fieldModel = std::move(field); });
-    co_await LoadFile<RoundRewardModels>(config.RoundRewardsConfig, config, [&](RoundRewardModels file) {
-        _roundRewardModels = std::move(file.RoundRewards);
-        if (std::ssize(_roundRewardModels) < config.Rounds) {
-            throw engine::DataError(
-                fmt::format("Round reward models count {} isn't equal to level config value {}",
-                            _roundRewardModels.size(), config.Rounds));
-        }
-    });
-    co_await LoadById(config.StartRewardsConfig, config, &moraine::StartRewardModels::StartRewards,
-                      StartRewardModels);
-    co_await LoadFile<BattleBossModels>(config.BossesConfig, config, [this](BattleBossModels file) {
-        _battleBossModels = std::move(file.Bosses);
-    });
-    co_await LoadById(config.ChangeStatsConfig, config, &moraine::ChangeStatsModels::ChangeStats,
-                      ChangeStatsModels);
-    co_await LoadById(config.BattlesConfig, config, &moraine::BattleEnemyModels::BattleEnemies,
-                      BattleEnemyModels);
-    co_await LoadById(config.MiniBossesBattleConfig, config, &moraine::BattleMiniBossModels::MiniBosses,
-                      BattleMiniBossModels);
-    co_await LoadById(config.EventsConfig, config, &moraine::EventModels::Events, EventModels);
-    co_await LoadById(config.HealEventsConfig, config, &moraine::HealEventModels::Events, HealEventModels);
-    co_await LoadById(config.MiniGamesConfig, config, &moraine::MiniGameModels::MiniGames, MiniGameModels);
-
+    if (!levelData.Files) {
+        throw std::logic_error("The level's files have not been read");
+    }
+    const LevelFiles& files = *levelData.Files;
+    _fieldModel = files.Field;
+    _roundRewardModels = files.RoundRewards;
+    _battleBossModels = files.Bosses;
+    // A file that could not be read leaves the records that were there.
+    const auto take = [](auto& models, const auto& read) { models = read.value_or(models); };
+    take(StartRewardModels, files.StartRewards);
+    take(ChangeStatsModels, files.ChangeStats);
+    take(BattleEnemyModels, files.BattleEnemies);
+    take(BattleMiniBossModels, files.MiniBosses);
+    take(EventModels, files.Events);
+    take(HealEventModels, files.HealEvents);
+    take(MiniGameModels, files.MiniGames);
     for (const SeedModel& seed : _fieldModel.Seeds) {
         RollsWithSeed.Set(seed.Seed, seed.DiceRolls);
     }
+    co_return;
 }
 
 void ModelsController::SetSeedModel(int index) {

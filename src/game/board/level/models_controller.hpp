@@ -11,32 +11,17 @@
 #include "engine/data/ordered_map.hpp"
 #include "game/board/level/cell_property.hpp"
 #include "game/board/level/field_model.hpp"
-#include "game/board/level/level_config.hpp"
+#include "game/board/level/level_files.hpp"
 
 namespace moraine {
 
-class IResourceManager;
 class MoraineLevelData;
-struct BattleBossModel;
-struct BattleEnemyModel;
-struct BattleMiniBossModel;
-struct ChangeStatsModel;
-struct EventModel;
-struct HealEventModel;
-struct MiniGameModel;
-struct RoundRewardModel;
-struct StartRewardModel;
-
-template <class Model>
-using ModelsById = engine::OrderedMap<std::string, std::shared_ptr<const Model>>;
 
 // Holds the field files of the level being played, and decides what each cell holds. Rounds count from 1.
 // Asking for what the files lack throws, with a message that says what is missing.
 class ModelsController : public engine::Scope {
 public:
-    explicit ModelsController(IResourceManager& resourceManager) : _resourceManager(resourceManager) {}
-
-    // A file that cannot be read is logged, and its records stay as they were.
+    // Takes the records of the files that were read with the level (level_files.hpp).
     engine::Task<> LoadModelsAsync(const MoraineLevelData& levelData);
     void SetSeedModel(int index);
     void Dispose();
@@ -69,15 +54,8 @@ public:
     engine::OrderedMap<CellPropertyType, int> PropertyTypeCount;  // resolved in this level
 
 private:
-    // A soft update's file that breaks a rule of the game for `level` gives way to the shipped one.
-    template <class Root, class Store>
-    engine::Task<> LoadFile(std::string fileName, LevelConfig level, Store store);
-    template <class Root, class Model>
-    engine::Task<> LoadById(std::string fileName, LevelConfig level,
-                            std::vector<std::shared_ptr<Model>> Root::* list, ModelsById<Model>& models);
     CellPropertyPtr FindModel(CellPropertyType type, const std::string& id) const;
 
-    IResourceManager& _resourceManager;
     FieldModel _fieldModel;
     SeedModel _seedModel;
     std::vector<std::shared_ptr<RoundRewardModel>> _roundRewardModels;

@@ -1,10 +1,7 @@
 #include "game/board/level/start_level_controller.hpp"
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
 
-#include <boost/algorithm/string/erase.hpp>
 #include <fmt/format.h>
 
 #include "engine/assets/catalogue.hpp"
@@ -13,9 +10,10 @@
 #include "foundation/config/ab_test_controller.hpp"
 #include "foundation/user/i_user_controller.hpp"
 #include "foundation/user/moraine_user_data.hpp"
+#include "game/battle/model/moraine_level_data.hpp"
 #include "game/board/level/level_config.hpp"
-#include "game/board/level/level_file.hpp"
-#include "game/board/level/level_rules.hpp"
+#include "game/board/level/level_files.hpp"
+#include "game/progression/location_controller.hpp"
 #include "presentation/resources/i_resource_manager.hpp"
 
 namespace moraine {
@@ -23,16 +21,6 @@ namespace moraine {
 namespace {
 
 constexpr std::string_view Extension = ".json";
-
-struct LevelFile {
-    moraine::LevelConfig LevelConfig;
-};
-BOOST_DESCRIBE_STRUCT(LevelFile, (), (LevelConfig))
-
-// The address of a shipped level or field file.
-std::string LevelAddress(const std::string& fileName) {
-    return "Levels/" + boost::erase_last_copy(fileName, std::string(Extension));
-}
 
 bool HasExtension(std::string_view name) {
     return name.size() >= Extension.size() &&
@@ -42,79 +30,72 @@ bool HasExtension(std::string_view name) {
 }  // namespace
 
 StartLevelController::StartLevelController(IResourceManager& resourceManager, IUserController& userController,
-                                           ABTestController& abTestController, engine::Catalogue& catalogue,
+                                           ABTestController& abTestController,
+                                           LocationController& locationController,
+                                           engine::Catalogue& catalogue,
                                            ILogger<StartLevelController>& logger)
     : _resourceManager(resourceManager),
       _userController(userController),
       _abTestController(abTestController),
+      _locationController(locationController),
       _catalogue(catalogue),
       _logger(logger) {}
 
 engine::Task<bool> StartLevelController::LoadNextLevel() {
-    const LocationData location = _userController.User()->GameData.CurrentLocation();
+    const LocationData location = _locationController.CurrentLocation();
     _logger.Log(fmt::format("Try to load next level : currentLevel = {0} levelName = {0} levelQuantity = {1}",
                             location.Index, location.Quantity));
     std::string levelURL;
     HasDiffusionLevel(levelURL, std::to_string(location.Index));
-    const std::optional<std::string> found = co_await FindLevelFile(levelURL, location.Index);
+    const std::optional<std::string> found = FindLevelFile(levelURL, location.Index);
     _loadedLevel = levelURL;
     if (!found) {
         throw engine::DataError(fmt::format("There is no level file '{}'", levelURL));
     }
-    const std::optional<std::optional<LevelConfig>> config =
-        co_await ReadSoundLevelFile<std::optional<LevelConfig>>(
-            _resourceManager, *found,
-            [](const std::string& text) -> std::optional<LevelConfig> {
-                const auto file = engine::ParseJson<std::optional<LevelFile>>(text, "level file");
-                return file ? std::optional(file->LevelConfig) : std::nullopt;
-            },
-            [this](const std::optional<LevelConfig>& read) {
-                if (!read) {
-                    return ContentProblems{"it holds no level"};
-                }
-                ContentProblems problems = ProblemsOf(*read);
-                std::ranges::move(MissingTemplatesOf(*read, _catalogue), std::back_inserter(problems));
-                const auto exists = [this](const std::string& name) {
-                    return _resourceManager.HasSoftUpdateFile(name) ||
-                           _catalogue.Contains(engine::AssetKind::Text, LevelAddress(name));
-                };
-                std::ranges::move(MissingFilesOf(*read, exists), std::back_inserter(problems));
-                return problems;
-            });
-    if (!config) {
-        throw engine::DataError(fmt::format("There is no level file '{}'", *found));
+    const std::shared_ptr<const LevelFiles> files =
+        co_await ReadLevelFiles(_resourceManager, _catalogue, *found);
+    std::shared_ptr<MoraineLevelData> levelData;
+    if (files) {
+        levelData = std::make_shared<MoraineLevelData>();
+        levelData->LevelConfig = files->Level;
+        levelData->Files = files;
     }
-    _userController.User()->LevelData = *config ? MakeLevelData(**config) : nullptr;
+    _userController.User()->LevelData = levelData;
     _logger.Log("Level loaded");
     co_return true;
 }
 
+bool StartLevelController::HasLevel(int locationIndex) const {
+    std::string levelURL;
+    HasDiffusionLevel(levelURL, std::to_string(locationIndex));
+    return FindLevelFile(levelURL, locationIndex).has_value();
+}
+
 engine::Task<std::optional<std::string>> StartLevelController::GetLevelSource(std::string levelURL,
                                                                               int nextLevel) {
-    const std::optional<std::string> found = co_await FindLevelFile(levelURL, nextLevel);
+    const std::optional<std::string> found = FindLevelFile(levelURL, nextLevel);
     if (!found) {
         co_return std::nullopt;
     }
     co_return co_await _resourceManager.GetLevelDataAsync(*found);
 }
 
-engine::Task<std::optional<std::string>> StartLevelController::FindLevelFile(std::string levelURL,
-                                                                             int nextLevel) {
-    bool exists = (co_await _resourceManager.GetLevelDataAsync(levelURL)).has_value();
+std::optional<std::string> StartLevelController::FindLevelFile(std::string levelURL, int nextLevel) const {
+    bool exists = _resourceManager.HasLevelData(levelURL);
     while (!exists && levelURL.find('_') != std::string::npos) {
         levelURL.replace(levelURL.rfind('_'), std::string::npos, Extension);
-        exists = (co_await _resourceManager.GetLevelDataAsync(levelURL)).has_value();
+        exists = _resourceManager.HasLevelData(levelURL);
     }
     if (!exists) {
         levelURL = fmt::format("{}{}", nextLevel, Extension);
-        exists = (co_await _resourceManager.GetLevelDataAsync(levelURL)).has_value();
+        exists = _resourceManager.HasLevelData(levelURL);
     }
-    co_return exists ? std::optional(levelURL) : std::nullopt;
+    return exists ? std::optional(levelURL) : std::nullopt;
 }
 
 std::shared_ptr<ILevelData> StartLevelController::GetLevelData(const std::string& levelSource) {
-    const auto file = engine::ParseJson<std::optional<LevelFile>>(levelSource, "level file");
-    return file ? MakeLevelData(file->LevelConfig) : nullptr;
+    const std::optional<LevelConfig> config = ParseLevelFile(levelSource, "level file");
+    return config ? MakeLevelData(*config) : nullptr;
 }
 
 void StartLevelController::CheckABTest(std::string& levelURL, const std::string& levelName) const {

@@ -18,16 +18,20 @@ namespace moraine {
 class ABTestController;
 class IResourceManager;
 class IUserController;
+class LocationController;
 
-// Reads the level file of the player's current location into the user data, where the core scene finds it.
+// Reads the level file of the player's current location, with the files that it names, into the user data,
+// where the core scene finds it.
 class StartLevelController : public engine::Scope {
 public:
     StartLevelController(IResourceManager& resourceManager, IUserController& userController,
-                         ABTestController& abTestController, engine::Catalogue& catalogue,
-                         ILogger<StartLevelController>& logger);
+                         ABTestController& abTestController, LocationController& locationController,
+                         engine::Catalogue& catalogue, ILogger<StartLevelController>& logger);
 
-    // Fails, and changes nothing, when the file is missing or malformed.
+    // Fails, and changes nothing, when the file is missing or the shipped one is malformed.
     engine::Task<bool> LoadNextLevel();
+    // Whether the location of that index has a level file, under any of the names that are tried.
+    bool HasLevel(int locationIndex) const;
     // Drops the name's postfixes one by one until a file is found.
     engine::Task<std::optional<std::string>> GetLevelSource(std::string levelURL, int nextLevel);
     // Null for the JSON literal null.
@@ -45,12 +49,13 @@ public:
 
 private:
     // The name of the file that `GetLevelSource` reads.
-    engine::Task<std::optional<std::string>> FindLevelFile(std::string levelURL, int nextLevel);
+    std::optional<std::string> FindLevelFile(std::string levelURL, int nextLevel) const;
     std::optional<std::string> ReadLevelFile(const std::string& path) const;
 
     IResourceManager& _resourceManager;
     IUserController& _userController;
     ABTestController& _abTestController;
+    LocationController& _locationController;
     engine::Catalogue& _catalogue;
     ILogger<StartLevelController>& _logger;
     std::string _loadedLevel;
