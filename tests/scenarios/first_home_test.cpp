@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/game.hpp"
+#include "foundation/config/moraine_configs_controller.hpp"
+#include "foundation/config/moraine_system_model.hpp"
+#include "foundation/user/moraine_user_controller.hpp"
+#include "foundation/user/moraine_user_data.hpp"
 #include "presentation/input/input_controller.hpp"
 #include "tests/scenarios/dropped_tutorials.hpp"
 #include "tools/bot/screen_reading.hpp"
@@ -50,7 +54,8 @@ void PlayFirstLevel(Game& game, Driver& driver) {
             lastScreenTap = driver.Time();
             driver.Tap(engine::Vec2(game.Options().Size) * engine::Vec2(0.5f, 0.3f));
         }
-        driver.Step(0.25);
+        // Frame by frame through the loading screen, so that the return ends as soon as home shows.
+        driver.Step(status.Loading ? 1.0 / Driver::FramesPerSecond : 0.25);
     }
 }
 
@@ -137,6 +142,38 @@ TEST_P(FirstHome, AnyHomeButtonTappedAtOnceLeavesTheGamePlayable) {
         EXPECT_EQ(driver.Status().Errors, 0);
     }
 }
+
+// The first chest, tapped so many seconds after the home screen appears, while its lock still opens and the
+// chest tutorial points at it.
+class FirstChestTap : public testing::TestWithParam<double> {};
+
+TEST_P(FirstChestTap, OpensTheChestAndPaysAtOnce) {
+    const test::TemporaryFolder folder;
+    const std::unique_ptr<Game> game = Start(folder.Path());
+    Driver driver(*game);
+    PlayFirstLevel(*game, driver);
+    MoraineUserData& user = *game->Services().Get<MoraineUserController>().GetState();
+    const std::int64_t before = user.UserCurrencyData.GetValue(CurrencyData::Types::Hard);
+    const auto& chest =
+        game->Services().Get<MoraineConfigsController>().GetModel()->LocationsModel.LocationsRewards;
+    ASSERT_FALSE(chest.empty());
+
+    driver.Step(GetParam());
+    driver.Tap(driver.Until("MetaChestsPanel/Chest1", 1).Position);
+    driver.Step(1);
+    EXPECT_THAT(driver.Status().Windows, testing::Contains(Window::RewardWindow))
+        << DescribeScreen(driver.Status(), driver.Buttons());
+    EXPECT_EQ(user.UserCurrencyData.GetValue(CurrencyData::Types::Hard),
+              before + chest.front().Reward.rewards.front()->Value());
+    ASSERT_EQ(user.GameData.LocationsRewards.size(), 1u);
+    EXPECT_EQ(user.GameData.LocationsRewards.front().LocationIndex, 0);
+    EXPECT_EQ(driver.Status().Errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FirstChestTap, testing::Values(0.0, 0.3, 0.6, 1.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return fmt::format("At{}ms", static_cast<int>(info.param * 1000));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Tables, FirstHome, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {

@@ -110,6 +110,33 @@ TEST_F(Home, AClaimPaysOnceAndRebuildsThePanelOnlyAtHome) {
     EXPECT_THAT(Rig.Errors, IsEmpty());
 }
 
+// The second location's chest, as its lock opens for the first time on this device: a tap at any moment of
+// the unlock claims it.
+TEST(HomeChests, ATapWhileTheLockOpensClaimsTheChest) {
+    for (const double at : {0.0, 0.3, 0.6, 1.0}) {
+        SCOPED_TRACE(at);
+        test::ScreenRig rig;
+        MoraineUserData& user = *rig.Get<MoraineUserController>().GetState();
+        user.GameData.CurrentLocationIndex = 2;
+        user.GameData.LocationsRewards = {{.LocationIndex = 0}};
+        rig.Platform.Prefs().SetString("ChestItem_0", "done");
+        const RewardModel& reward =
+            rig.Get<MoraineConfigsController>().GetModel()->LocationsModel.LocationsRewards.at(1).Reward;
+        const std::int64_t before = user.UserCurrencyData.GetValue(CurrencyData::Types::Hard);
+
+        rig.Views().Show(UiPanel::MetaChestsPanel);
+        rig.Seconds(at);
+        rig.Driver.Tap(rig.Driver.Until("MetaChestsPanel/Chest2", 1).Position);
+        rig.Seconds(1);
+        EXPECT_TRUE(rig.Views().IsShowing(Window::RewardWindow));
+        EXPECT_EQ(user.UserCurrencyData.GetValue(CurrencyData::Types::Hard),
+                  before + reward.rewards.front()->Value());
+        EXPECT_EQ(user.GameData.LocationsRewards.size(), 2u);
+        EXPECT_TRUE(rig.Platform.Prefs().HasKey("ChestItem_1")) << "the lock opens only once";
+        EXPECT_THAT(rig.Errors, IsEmpty());
+    }
+}
+
 TEST_F(Home, APurchaseWithoutAFrameOrARankRowStillCompletesTheRank) {
     Tables().UpgradesModel = {
         .Upgrades = {{.Cost = 10, .AttackValue = 2, .HPValue = 5, .DefValue = 1, .Amount = 2}},

@@ -6,11 +6,15 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
+#include "foundation/user/moraine_user_controller.hpp"
 #include "foundation/utils/weighted_list.hpp"
 #include "game/board/cards/cards_controller.hpp"
+#include "game/progression/reward_controller.hpp"
 #include "screens/hud/cards/card_view.hpp"
 #include "screens/minigames/luck_treasure.hpp"
 #include "screens/minigames/lucky_merchant.hpp"
@@ -50,7 +54,9 @@ protected:
         Tables().CardsModel.Cards = cards;
         Tables().CardsModel.PlaceholderCards.clear();
     }
+    // Once the prize has come in and the button answers.
     void TakeTwice(std::string_view button) {
+        Driver.Until(button, 3);
         for (int press = 0; press < 2; ++press) {
             if (engine::Node* node = TryFind(button); node && node->IsActiveInHierarchy()) {
                 Tap(button);
@@ -382,6 +388,154 @@ TEST(MiniGameLooks, EveryGameFitsTheScreen) {
             EXPECT_THAT(rig.Review(game.Id + "_prize"), IsEmpty());
             EXPECT_THAT(rig.Errors, IsEmpty());
         }
+    }
+}
+
+}  // namespace
+}  // namespace moraine::test
+
+namespace moraine::test {
+namespace {
+
+// Drawn whole: at its full size and not faded.
+bool Seen(const engine::Node& node) {
+    if (!node.IsActiveInHierarchy() || node.Scale.x < 0.99f) {
+        return false;
+    }
+    float alpha = 1;
+    for (const engine::Node* at = &node; at; at = at->Parent()) {
+        if (const auto* group = at->GetComponent<engine::CanvasGroup>(); group && group->IsEnabled()) {
+            alpha *= group->Alpha;
+        }
+    }
+    return alpha > 0.99f;
+}
+
+struct Reveal {
+    std::string Name;
+    std::function<void(MiniGameLevel&)> Open;  // up to the moment that the reward starts to come in
+    std::vector<std::string> Rewards;          // what it gives; "Path/*" is each child of Path
+    std::vector<std::string> Controls;         // what takes it
+};
+
+// Every window and popup with a button that takes a reward: no finger reaches the button before the reward
+// has come in whole, and one does soon after.
+TEST(RewardReveals, NoButtonTakesARewardBeforeItIsSeen) {
+    RewardModel three;
+    for (const int gold : {5, 6, 7}) {
+        three.rewards.push_back(std::make_shared<GoldReward>(gold));
+    }
+    const std::vector<Reveal> reveals{
+        {"treasure",
+         [](MiniGameLevel& rig) {
+             rig.StartWith("Treasure", Games);
+             rig.LandOn(Window::TreasureWindow);
+             auto& window = *rig.Views().Get<TreasureWindow>(Window::TreasureWindow);
+             engine::Node& grid = rig.Find("TreasureWindow/Grid");
+             for (int slot = 0; slot < 12 && !rig.Find("TreasureWindow/Popup").IsActiveSelf(); ++slot) {
+                 window.OnSlotClick(*grid.Child(slot).GetComponent<TreasureSlotView>());
+             }
+         },
+         {"TreasureWindow/Popup/GoldPanel"},
+         {"TreasureWindow/Popup/GetButton"}},
+        {"gold slots",
+         [](MiniGameLevel& rig) {
+             rig.StartWith("Slots", Games);
+             rig.LandOn(Window::LuckTreasure);
+             rig.Views().Get<LuckTreasure>(Window::LuckTreasure)->OnRollClick();
+         },
+         {"LuckTreasure/Popup/GoldPanel"},
+         {"LuckTreasure/Popup/GetButton"}},
+        {"merchant",
+         [](MiniGameLevel& rig) {
+             rig.StartWith("Merchant", Games);
+             rig.Tables().LuckyMerchantConfig.CommonChance = 1;
+             rig.LandOn(Window::LuckyMerchant);
+             rig.Tap("LuckyMerchant/Stall/CommonReel/SpinButton");
+         },
+         {"LuckyMerchant/Popup/Card"},
+         {"LuckyMerchant/Popup/GetButton", "LuckyMerchant/Popup/Card"}},
+        {"wheel",
+         [](MiniGameLevel& rig) {
+             rig.StartWith("Wheel", Games);
+             rig.LandOn(Window::WheelOfFortune);
+             rig.Views().Get<WheelOfFortune>(Window::WheelOfFortune)->OnRollClick();
+         },
+         {"WheelOfFortune/Popup/Card"},
+         {"WheelOfFortune/Popup/GetButton", "WheelOfFortune/Popup/Card"}},
+        {"reward window",
+         [&three](MiniGameLevel& rig) {
+             rig.Get<RewardController>().ApplyRewardWithWindow(three, RewardSource::REWARD_WINDOW);
+         },
+         {"RewardWindow/Items/*"},
+         {"RewardWindow/Bottom/CollectButton"}},
+        {"chest",
+         [](MiniGameLevel& rig) {
+             rig.Get<MoraineUserController>().GetState()->GameData.CurrentLocationIndex = 1;
+             rig.Platform.Prefs().SetString("ChestItem_0", "done");
+             rig.Views().Show(UiPanel::MetaChestsPanel);
+             rig.Driver.Tap(rig.Driver.Until("MetaChestsPanel/Chest1", 2).Position);
+         },
+         {"RewardWindow/Items/*"},
+         {"RewardWindow/Bottom/CollectButton"}},
+        {"level end",
+         [](MiniGameLevel& rig) {
+             rig.Start();
+             rig.Until([&rig] { return rig.CanPressRoll(); });
+             rig.Views().Show(Window::CoreCompletedWindow, std::pair<bool, bool>{true, false});
+         },
+         {"CoreCompletedWindow/Reward"},
+         {"CoreCompletedWindow/ContinueButton"}},
+    };
+    for (const Reveal& reveal : reveals) {
+        SCOPED_TRACE(reveal.Name);
+        MiniGameLevel rig;
+        reveal.Open(rig);
+        const auto seen = [&] {
+            for (const std::string& path : reveal.Rewards) {
+                const bool children = path.ends_with("/*");
+                engine::Node* node = rig.TryFind(children ? path.substr(0, path.size() - 2) : path);
+                if (!node || (children && node->ChildCount() == 0)) {
+                    return false;
+                }
+                for (int child = 0; children && child < node->ChildCount(); ++child) {
+                    if (!Seen(node->Child(child))) {
+                        return false;
+                    }
+                }
+                if (!children && !Seen(*node)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const auto reachable = [&] {
+            for (const SeenButton& button : rig.Driver.Buttons()) {
+                for (const std::string& path : reveal.Controls) {
+                    if (button.Path == path || button.Path.starts_with(path + "/")) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        std::optional<double> seenAt;
+        std::optional<double> answeredAt;
+        for (int frame = 0; frame < 12 * Driver::FramesPerSecond && !answeredAt; ++frame) {
+            rig.Frames();
+            if (!seenAt && seen()) {
+                seenAt = rig.Driver.Time();
+            }
+            if (reachable()) {
+                answeredAt = rig.Driver.Time();
+                EXPECT_TRUE(seenAt) << "a control answers before the reward has come in";
+            }
+        }
+        EXPECT_TRUE(seenAt && answeredAt);
+        if (seenAt && answeredAt) {
+            EXPECT_LT(*answeredAt - *seenAt, 0.7) << "and it answers soon after";
+        }
+        EXPECT_THAT(rig.Errors, IsEmpty());
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "foundation/config/moraine_configs_controller.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
 #include "game/progression/stats_controller.hpp"
@@ -92,6 +93,71 @@ TEST_F(Upgrades, EachCardSaysWhatItsNextPurchaseAddsAndTheBarWhatTheRankGives) {
     Rig.Seconds(1.5);
     EXPECT_EQ(next("HealthCard"), "Next +7") << "the next rank's row";
     EXPECT_FALSE(Rig.Find("UpgradesWindow/Progress/Bonus").IsActiveSelf()) << "there is no rank after it";
+    EXPECT_THAT(Rig.Errors, IsEmpty());
+}
+
+// Past the last row of the upgrades, reached by purchase or opened so: the screen says that the rank is the
+// top one, the bar is full and no card looks for sale.
+TEST_F(Upgrades, TheTopRankReadsAsCompleteAndItsCardsAreNoButtons) {
+    constexpr const char* Cards[] = {"HealthCard", "DamageCard", "ProtectionCard"};
+    const auto drawn = [this] {
+        std::map<std::string, std::string> texts;
+        for (const SeenText& text : Rig.Driver.Texts()) {
+            texts[text.Path] = text.Text;
+        }
+        return texts;
+    };
+    const auto fill = [this] {
+        return Rig.Find("UpgradesWindow/Progress/Bar/Fill").WorldBounds().Size.x /
+               Rig.Find("UpgradesWindow/Progress/Bar/FillArea").WorldBounds().Size.x;
+    };
+    const auto face = [this](const char* card) {
+        return Rig.Find(fmt::format("UpgradesWindow/Cards/{}/Buy", card))
+            .RequireComponent<engine::Image>()
+            .Color.A;
+    };
+    const auto expectTop = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        const std::map<std::string, std::string> texts = drawn();
+        EXPECT_EQ(texts.at("UpgradesWindow/Rank/Title"), "Knight 2");
+        EXPECT_EQ(texts.at("UpgradesWindow/Progress/Hint"), "The knight has reached the top rank");
+        EXPECT_EQ(texts.at("UpgradesWindow/Progress/Prev"), "60");
+        EXPECT_EQ(texts.at("UpgradesWindow/Progress/Next"), "MAX");
+        EXPECT_FALSE(texts.contains("UpgradesWindow/Progress/Bonus"));
+        EXPECT_NEAR(fill(), 1, 0.01);
+        for (const char* card : Cards) {
+            EXPECT_EQ(face(card), 0) << card;
+            EXPECT_EQ(texts.at(fmt::format("UpgradesWindow/Cards/{}/Buy/MaxObject/MaxLabel", card)), "MAX");
+        }
+    };
+
+    User().UpgradesData.CurrentLevel = 1;
+    OpenTab();
+    EXPECT_EQ(drawn().at("UpgradesWindow/Progress/Hint"), "Max out all three to rank up");
+    EXPECT_EQ(face("HealthCard"), 1);
+    for (int round = 0; round < 2; ++round) {
+        for (const char* card : Cards) {
+            Buy(card);
+            Rig.Seconds(0.4);
+        }
+    }
+    ASSERT_EQ(User().UpgradesData.CurrentLevel, 2);
+    Rig.Seconds(2.5);
+    Rig.Driver.Tap(engine::Vec2(270, 300));  // closes the rank-up panel
+    Rig.Seconds(1);
+    ASSERT_FALSE(Rig.Views().IsShowing(UiPanel::LevelUpPanel));
+    expectTop("reached");
+
+    const std::int64_t gold = User().UserCurrencyData.GetValue(CurrencyData::Types::Hard);
+    Buy("DamageCard");
+    Rig.Seconds(0.5);
+    EXPECT_EQ(User().UserCurrencyData.GetValue(CurrencyData::Types::Hard), gold);
+    EXPECT_EQ(User().UpgradesData.AttackLevel, 1);
+
+    Rig.Tap("MetaBottomPanel/Home");
+    Rig.Seconds(0.5);
+    OpenTab();
+    expectTop("opened");
     EXPECT_THAT(Rig.Errors, IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/register.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "presentation/rewards/reward_reveal.hpp"
 #include "presentation/views/i_view_manager.hpp"
 #include "presentation/widgets/ready_to_use_animations.hpp"
 
@@ -73,7 +74,10 @@ void BaseRewardWindow::MakeShowAnimation(engine::Sequence sequence) {
         item->MakeShowAnimation(sequence, time);
         time += ItemInterval;
     }
-    PopIn(sequence, time + ItemInterval, *_bottomButton);
+    // After the last reward has come in.
+    const float collectAt = time + ItemInterval;
+    PopIn(sequence, collectAt, *_bottomButton);
+    AnswerFrom(sequence, collectAt, *_bottomButton);
     BaseUIController::MakeShowAnimation(sequence);
 }
 

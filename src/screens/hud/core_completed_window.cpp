@@ -20,6 +20,7 @@
 #include "game/progression/location_controller.hpp"
 #include "game/progression/reward_controller.hpp"
 #include "online/locale/locale_controller.hpp"
+#include "presentation/rewards/reward_reveal.hpp"
 #include "presentation/scenes/i_scene_manager.hpp"
 #include "presentation/sound/sound_manager.hpp"
 #include "presentation/widgets/ready_to_use_animations.hpp"
@@ -151,10 +152,8 @@ void CoreCompletedWindow::AnimateReward(engine::Sequence sequence, float offset)
     PopIn(sequence, offset + 0.7f, *_rewardObject, 1);
     Bounce(sequence, offset + 0.7f, *_rewardObject);
     PopIn(sequence, offset + 0.9f, *_continueCanvasGroup, 1);
-    sequence.InsertCallback(offset + 0.9f, [this] {
-        _canContinue = true;
-        _continueCanvasGroup->BlocksRaycasts = true;
-    });
+    AnswerFrom(sequence, offset + 0.9f, *_continueCanvasGroup);
+    sequence.InsertCallback(offset + 0.9f, [this] { _canContinue = true; });
     VibrateAt(sequence, {offset + 0.7f, offset + 0.85f, offset + 1.05f});
 }
 

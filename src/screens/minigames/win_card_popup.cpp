@@ -4,9 +4,11 @@
 
 #include "engine/scene/register.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/tweens.hpp"
+#include "presentation/rewards/reward_reveal.hpp"
 #include "presentation/sound/sound_manager.hpp"
 #include "screens/hud/cards/card_view.hpp"
 
@@ -16,11 +18,12 @@ namespace {
 constexpr float BackAlpha = 0.73f;
 constexpr float HeaderDelay = 0.3f;
 constexpr float PrizeDelay = 0.9f;
-constexpr float ButtonDelay = 0.3f;
+// Once the prize has been drawn, so that it is seen before it is taken.
+constexpr float ButtonDelay = PrizeDelay + PopTime;
 
-void PopInAfter(float delay, engine::Node& node) {
+void PopInAt(const engine::Sequence& sequence, float time, engine::Node& node) {
     node.Scale = engine::Vec2(0);
-    PopIn(node).SetDelay(delay);
+    sequence.Insert(time, PopIn(node));
 }
 
 }  // namespace
@@ -34,16 +37,20 @@ ENGINE_REGISTER(WheelCellView, _commonPic, _legendaryPic, _epicPic, _deathPic, _
 
 void WinCardPopup::Show() {
     GetNode().SetActive(true);
+    _reveal.Kill();
+    _reveal = engine::Sequence(*this);
     _popupBack->Color.A = 0;
-    engine::tween::Fade(*_popupBack, BackAlpha, PopTime);
-    PopInAfter(HeaderDelay, *_popupHeader);
+    _reveal.Insert(0, engine::tween::Fade(*_popupBack, BackAlpha, PopTime));
+    PopInAt(_reveal, HeaderDelay, *_popupHeader);
     if (_popup) {
-        PopInAfter(PrizeDelay, _popup->GetNode());
+        PopInAt(_reveal, PrizeDelay, _popup->GetNode());
+        AnswerFrom(_reveal, ButtonDelay, _popup->GetNode().RequireComponent<engine::CanvasGroup>());
     }
     if (_goldPopup) {
-        PopInAfter(PrizeDelay, *_goldPopup);
+        PopInAt(_reveal, PrizeDelay, *_goldPopup);
     }
-    PopInAfter(ButtonDelay, _getButton->GetNode());
+    PopInAt(_reveal, ButtonDelay, _getButton->GetNode());
+    AnswerFrom(_reveal, ButtonDelay, _getButton->GetNode().RequireComponent<engine::CanvasGroup>());
     _soundManager->Play(AudioClipType::win);
 }
 

@@ -23,7 +23,8 @@ class SoundManager;
 constexpr float PopTime = 0.3f;
 engine::Tween PopIn(engine::Node& node);
 
-// The prize of a mini-game: gold on a panel, or a card to take. Its backdrop keeps taps from the game behind.
+// The prize of a mini-game: gold on a panel, or a card to take. Its backdrop keeps taps from the game behind,
+// and the card and the button answer once the prize has come in.
 class WinCardPopup : public engine::Component {
     ENGINE_COMPONENT(engine::Component);
 
@@ -48,6 +49,7 @@ private:
     engine::Ref<engine::Node> _goldPopup;  // in the gold form only
 
     SoundManager* _soundManager = nullptr;
+    engine::Sequence _reveal;
 };
 
 // One card seat of the wheel or of the merchant's reels; without an icon it is an empty seat.

@@ -105,12 +105,25 @@ engine::Task<> ChestPanelItem::EnableGlow() {
         ShakeAnimation();
         co_return;
     }
+    _unlocking = true;
     if (LevelIndex() == 0) {
         _signalBus->Fire(TutorialStartSignal{"first_chest"});
     }
     co_await engine::Delay(UnlockDelay);
+    if (!_unlocking) {
+        co_return;  // a tap has opened it meanwhile
+    }
     _platform->Prefs().SetString(PrefsKey(), "done");
-    _lock->OpenAnimation().OnComplete([this] { ShakeAnimation(); });
+    _lock->OpenAnimation().OnComplete([this] { FinishUnlock(); });
+}
+
+void ChestPanelItem::FinishUnlock() {
+    if (!std::exchange(_unlocking, false)) {
+        return;
+    }
+    _platform->Prefs().SetString(PrefsKey(), "done");
+    _lock->SetState(true);
+    ShakeAnimation();
 }
 
 void ChestPanelItem::DisableGlow() {
@@ -137,6 +150,7 @@ void ChestPanelItem::ShakeAnimation() {
 }
 
 void ChestPanelItem::Reset() {
+    _unlocking = false;
     DisableGlow();
     _sequence.Pause();
     _chest->Position.y = 0;
@@ -148,6 +162,8 @@ void ChestPanelItem::GetReward() {
     tap.str1 = std::to_string(LevelIndex());
     _actionsController->SendActionsEvent(std::move(tap));
 
+    // The chest is already claimable while its lock opens, and the tutorial points at it meanwhile.
+    FinishUnlock();
     if (_canGetReward) {
         Claim();
     } else if (!_rewardClaimed) {

@@ -50,7 +50,7 @@ public:
     void DisableGlow();
     void ShakeAnimation();
     void Reset();
-    // Claims the reward, or previews it while the chest is locked.
+    // Claims the reward, also while the lock still opens, or previews it while the chest is locked.
     void GetReward();
 
     int LevelIndex() const { return _locationReward.LocationIndex; }
@@ -59,6 +59,8 @@ public:
 
 private:
     void ShowOpen(bool open);
+    // Cuts the lock's opening short; nothing unless it is opening.
+    void FinishUnlock();
     void Claim();
     std::string PrefsKey() const;
 
@@ -75,6 +77,7 @@ private:
     bool _canGetReward = false;
     bool _rewardClaimed = false;
     bool _lockAnimationShown = false;
+    bool _unlocking = false;  // from the chest's set-up until its lock has opened
     engine::Sequence _sequence;
     engine::Subscription _click;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/register.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "presentation/widgets/animated_click_button.hpp"
 
@@ -22,6 +23,10 @@ void UpgradeCard::Init(StatName statName, float price, const std::string& level,
     _price->Value = engine::FloatText(price);
     _priceObject->SetActive(!isMax);
     _maxObject->SetActive(isMax);
+    // A stamp rather than a button: the face goes, and the taps that the statistics count still land.
+    if (engine::Image* face = _button->Button().TargetGraphic.Get()) {
+        face->Color.A = isMax ? 0 : 1;
+    }
     _price->Color = enoughMoney ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
 }
 

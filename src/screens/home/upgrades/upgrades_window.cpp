@@ -22,6 +22,7 @@
 #include "game/progression/upgrades_controller.hpp"
 #include "online/locale/locale_controller.hpp"
 #include "presentation/views/view_manager.hpp"
+#include "presentation/widgets/localize.hpp"
 #include "screens/home/home_statistics.hpp"
 #include "screens/home/upgrades/upgrade_card.hpp"
 #include "screens/home/upgrades/upgrade_frame.hpp"
@@ -46,7 +47,7 @@ engine::Task<> ShowRankUpPanelLater(ViewManager& viewManager) {
 }  // namespace
 
 ENGINE_REGISTER(UpgradesWindow, _upgradeCards, _currentRank, _upgradeFrames, _prevLevelText, _nextLevelText,
-                _slider, _rankBonus, _cardsObject);
+                _slider, _rankBonus, _hint, _cardsObject);
 
 void UpgradesWindow::Construct(UpgradesController& upgradesController, LocaleController& localeController,
                                MoraineUserController& userController, ViewManager& viewManager,
@@ -112,6 +113,7 @@ void UpgradesWindow::UpdateCards() {
 
 void UpgradesWindow::UpdateRank() {
     _currentRank->Value = _upgradesController->GetCurrentRank();
+    _hint->SetTerm(AtTopRank() ? "upgrades_top_rank" : "upgrades_hint");
     UpdateLevels();
     UpdateSlider();
     UpdateRankBonus();
@@ -134,13 +136,14 @@ void UpgradesWindow::UpdateRankBonus() {
 void UpgradesWindow::UpdateLevels() {
     const int rank = _userController->GetState()->UpgradesData.CurrentLevel;
     _prevLevelText->Value = std::to_string(rank * LevelsPerRank);
-    _nextLevelText->Value = std::to_string(rank * LevelsPerRank + LevelsPerRank);
+    _nextLevelText->Value = AtTopRank() ? _localeController->GetTranslation("upgrades_max")
+                                        : std::to_string(rank * LevelsPerRank + LevelsPerRank);
 }
 
 void UpgradesWindow::UpdateSlider() {
     const UpgradesData& data = _userController->GetState()->UpgradesData;
     const int bought = data.AttackLevel + data.HpLevel + data.DefLevel - 3;
-    _slider->SetValue(_levelChanged ? 1 : static_cast<float>(bought) / SliderSteps);
+    _slider->SetValue(_levelChanged || AtTopRank() ? 1 : static_cast<float>(bought) / SliderSteps);
 }
 
 void UpgradesWindow::CardClicked(StatName stat) {
@@ -222,6 +225,10 @@ void UpgradesWindow::SetCardsInteractable(bool value) {
     for (const auto& card : _upgradeCards) {
         card->SetInteractable(value);
     }
+}
+
+bool UpgradesWindow::AtTopRank() const {
+    return !_upgradesController->CurrentUpgradeModel();
 }
 
 engine::Node* UpgradesWindow::GetTutorialElement(std::string_view elementName) {

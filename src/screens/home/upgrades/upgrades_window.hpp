@@ -22,6 +22,7 @@ class Text;
 namespace moraine {
 
 class LocaleController;
+class Localize;
 class MoraineUserController;
 class StatisticActionsController;
 class StatsController;
@@ -66,6 +67,8 @@ private:
     // Holds the cards still while the rank-up panel comes and goes.
     engine::Task<> UpdateRankDelay();
     void SetCardsInteractable(bool value);
+    // Past the last row of the upgrades: nothing is left to buy.
+    bool AtTopRank() const;
 
     std::vector<engine::Ref<UpgradeCard>> _upgradeCards;
     engine::Ref<engine::Text> _currentRank;
@@ -74,6 +77,7 @@ private:
     engine::Ref<engine::Text> _nextLevelText;
     engine::Ref<engine::Slider> _slider;
     engine::Ref<engine::Text> _rankBonus;
+    engine::Ref<Localize> _hint;
     engine::Ref<engine::Node> _cardsObject;
 
     bool _canPress = true;
