@@ -167,7 +167,7 @@ TEST_F(SenderTest, TheStoreKeepsTheNewestEventsWithinItsLimit) {
         for (std::size_t i = 0; i < kept.size(); ++i) {
             EXPECT_EQ(kept[i], body(Events - static_cast<int>(kept.size() - i))) << i;
         }
-        EXPECT_LT(std::filesystem::file_size(StorePath()), StatisticSender::MaxStoredBytes * 5 / 4);
+        EXPECT_LE(std::filesystem::file_size(StorePath()), StatisticSender::MaxStoredBytes);
 
         // What is no longer stored is not posted either.
         Network.Online = true;
@@ -183,7 +183,53 @@ TEST_F(SenderTest, TheStoreKeepsTheNewestEventsWithinItsLimit) {
         "userTable(eventType, eventData, eventHash) select 'loading', hex(zeroblob(52000)), 'A' from n");
     ASSERT_GT(std::filesystem::file_size(StorePath()), 6'000'000u);
     StoreOffline(1);
-    EXPECT_LT(std::filesystem::file_size(StorePath()), StatisticSender::MaxStoredBytes * 5 / 4);
+    EXPECT_LE(std::filesystem::file_size(StorePath()), StatisticSender::MaxStoredBytes);
+}
+
+// The file on disk keeps to the limit, not only the texts in it, while events of the usual size pour in for
+// many passes: the oldest go first, and a store that an older build left larger is brought within it.
+TEST_F(SenderTest, TheStoreFileStaysWithinTheLimit) {
+    constexpr auto Limit = static_cast<std::uintmax_t>(StatisticSender::MaxStoredBytes);
+    // The rows left are the newest ones, without a gap, and fill much of the limit.
+    const auto expectNewest = [&] {
+        const auto number = [&](const std::string& query) { return std::stoll(Sql(query).at(0)); };
+        EXPECT_EQ(number("select max(id) - min(id) + 1 - count(*) from userTable"), 0);
+        EXPECT_EQ(number("select max(id) from userTable"), number("select seq from sqlite_sequence"));
+        EXPECT_GT(
+            number("select sum(length(eventType) + length(eventData) + length(eventHash)) from userTable"),
+            StatisticSender::MaxStoredBytes * 3 / 4);
+    };
+    const auto fillPastTheLimit = [&] {
+        Network.Online = false;
+        Launch();
+        const auto sender = MakeSender();
+        for (int event = 0; event < 12'000;) {
+            for (int i = 0; i < 150; ++i, ++event) {
+                sender->Execute("loading",
+                                fmt::format("mode={}&pad={}", event, std::string(event * 7 % 600, 'x')));
+            }
+            Cycles();
+            ASSERT_LE(std::filesystem::file_size(StorePath()), Limit) << "after " << event << " events";
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(fillPastTheLimit());
+    expectNewest();
+
+    // As an older build left it: 3 MiB of rows, the oldest quarter deleted, their pages kept.
+    Quit();
+    std::filesystem::remove(StorePath());
+    Sql(R"(CREATE TABLE "userTable" ("id" INTEGER PRIMARY KEY AUTOINCREMENT, "eventType" TEXT, )"
+        R"("eventData" TEXT, "eventHash" TEXT))");
+    Sql("with recursive n(i) as (select 1 union all select i + 1 from n where i < 6000) insert into "
+        "userTable(eventType, eventData, eventHash) select 'loading', 'mode=' || i || '&pad=' || "
+        "hex(zeroblob(240)), 'A' || i from n");
+    Sql("delete from userTable where id <= 1500");
+    ASSERT_GT(std::filesystem::file_size(StorePath()), 3 * Limit / 2);
+    StoreOffline(1);
+    EXPECT_LE(std::filesystem::file_size(StorePath()), Limit);
+    expectNewest();
+    ASSERT_NO_FATAL_FAILURE(fillPastTheLimit());
+    expectNewest();
 }
 
 TEST_F(SenderTest, AServerThatTakesNoPostsIsAskedLessAndLessOften) {

@@ -34,8 +34,11 @@ using namespace std::chrono_literals;
                 written = store.AddToDatabase("loading", body, MD5::CreateMD5(body));
             }
         });
-        if (!written || (!grow && store.KeepNewest(std::int64_t{4} << 20) < 0)) {
+        if (!written) {
             break;
+        }
+        if (!grow) {
+            store.KeepNewest(std::int64_t{4} << 20);
         }
     }
     _exit(0);

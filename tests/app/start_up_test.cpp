@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -151,6 +152,51 @@ TEST_F(StartUp, APlaytestBuildAsksForNoConsent) {
     StoreReturningUser();
     Launch(R"({"Version": "1.2.0"})");
     EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
+}
+
+// The first start of an install posts the consent's "enterPoint" as it begins, so before the consent window's
+// "show", and no later start posts it again.
+TEST_F(StartUp, AnInstallPostsItsEnterPointOnceBeforeTheConsent) {
+    TestServer server;
+    server.Answer("/projects/emberglade/timeChecker.php", "1800000000000");
+    const std::string settings =
+        fmt::format(R"({{"StaticHost": "{0}", "StatisticsHost": "{0}"}})", server.Host());
+    // The action and the send_count of each consent post that has arrived.
+    const auto consentPosts = [&] {
+        std::vector<std::string> posts;
+        for (const TestServer::Request& request : server.Requests("/android/actions/")) {
+            const std::string body = "&" + request.Body + "&";
+            const auto field = [&](const std::string& name) {
+                const std::size_t at = body.find("&" + name + "=");
+                const std::size_t from = at == std::string::npos ? body.size() - 1 : at + name.size() + 2;
+                return body.substr(from, body.find('&', from) - from);
+            };
+            if (field("name1") == "gdpr") {
+                posts.push_back(field("action") + " " + field("send_count"));
+            }
+        }
+        return posts;
+    };
+    const auto playUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 60 * 60 && !done(); ++frame) {
+            Play(1);
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    Launch(settings);
+    playUntil([&] { return consentPosts().size() >= 2; });
+    Driver(*Running).Tap("AcceptPolicy/Frame/AcceptButton");
+    playUntil([&] { return consentPosts().size() >= 3; });
+    const std::vector<std::string> firstStart = consentPosts();
+    ASSERT_EQ(firstStart.size(), 3u);
+    EXPECT_EQ(firstStart[0], "enterPoint 1");
+    EXPECT_EQ(firstStart[1], "show 2");
+    EXPECT_TRUE(firstStart[2].starts_with("accept ")) << firstStart[2];
+
+    Launch(settings);
+    playUntil([&] { return !server.Requests("/android/enter/").empty(); });
+    ASSERT_FALSE(server.Requests("/android/enter/").empty());
+    EXPECT_EQ(consentPosts(), firstStart);
 }
 
 TEST_F(StartUp, AGroupThatFailsToLoadEndsTheChainOnTheLoadingScreen) {

@@ -36,8 +36,9 @@ public:
     // Oldest first; on failure, those read so far.
     virtual std::vector<DataBaseResult> GetAllRows() = 0;
     virtual int CountRows() = 0;
-    // Deletes the oldest rows until the texts of those left take at most `bytes`; gives how many went.
-    virtual int KeepNewest(std::int64_t bytes) = 0;
+    // Deletes the oldest rows until the file takes at most `bytes` on disk; gives the hashes of those that
+    // went.
+    virtual std::vector<std::string> KeepNewest(std::int64_t bytes) = 0;
     // What `changes` does reaches the disk in one write, not one for each row.
     virtual void Batch(const std::function<void()>& changes) = 0;
 };

@@ -1,6 +1,8 @@
 #include "analytics/sender/sq_lite_controller.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
@@ -21,20 +23,50 @@ constexpr const char* ProbeTable = "select id, eventType, eventData, eventHash f
 constexpr const char* InsertRow =
     "INSERT INTO userTable(eventType, eventData, eventHash) "
     "VALUES(@eventType, @eventData, @eventHash)";
-// The newest rows whose texts add up to no more than the limit stay.
+// The newest rows whose texts add up to no more than the limit stay; gives the hashes of those that go.
 constexpr const char* DeleteOldest =
     "delete from userTable where id <= (select max(id) from (select id, sum(length(cast(eventType as blob)) "
     "+ "
     "length(cast(eventData as blob)) + length(cast(eventHash as blob))) over (order by id desc) as newer "
-    "from userTable) where newer > cast(@limit as integer))";
+    "from userTable) where newer > cast(@limit as integer)) returning eventHash";
+constexpr const char* TextBytes =
+    "select coalesce(sum(length(cast(eventType as blob)) + length(cast(eventData as blob)) + "
+    "length(cast(eventHash as blob))), 0) from userTable";
 constexpr const char* PageUse =
-    "select (page_count - freelist_count) * page_size, freelist_count * page_size "
+    "select page_count * page_size, freelist_count * page_size "
     "from pragma_page_count, pragma_freelist_count, pragma_page_size";
-// The bytes of the pages in use and of those free.
-std::pair<std::int64_t, std::int64_t> PagesInUse(SqLiteConnection& store) {
+constexpr int IncrementalVacuum = 2;
+
+// The bytes of the file and of its free pages.
+std::pair<std::int64_t, std::int64_t> PageBytes(SqLiteConnection& store) {
     std::pair<std::int64_t, std::int64_t> pages;
     store.Execute(PageUse, {}, [&](const Row& row) { pages = {row.Int64(0), row.Int64(1)}; });
     return pages;
+}
+
+int AutoVacuum(SqLiteConnection& store) {
+    int mode = 0;
+    store.Execute("PRAGMA auto_vacuum", {}, [&](const Row& row) { mode = row.Int(0); });
+    return mode;
+}
+
+// Deletes the oldest rows until the pages in use take at most `bytes`.
+void DeleteOldestBeyond(SqLiteConnection& store, std::int64_t bytes, std::vector<std::string>& hashes) {
+    for (auto [file, free] = PageBytes(store); file - free > bytes; std::tie(file, free) = PageBytes(store)) {
+        // The pages hold the texts and more (headers, keys, room left in a page), in about the same
+        // proportion whatever the rows, so each round lands close; it takes at least one row, so the rounds
+        // end.
+        std::int64_t texts = 0;
+        store.Execute(TextBytes, {}, [&](const Row& row) { texts = row.Int64(0); });
+        const auto keep = static_cast<std::int64_t>(static_cast<double>(texts) * static_cast<double>(bytes) /
+                                                    static_cast<double>(file - free));
+        const std::size_t before = hashes.size();
+        store.Execute(DeleteOldest, {std::to_string(std::min(keep, texts - 1))},
+                      [&](const Row& row) { hashes.push_back(row.Text(0).value_or("")); });
+        if (hashes.size() == before) {
+            return;
+        }
+    }
 }
 
 // The files beside the store that belong to it.
@@ -111,22 +143,25 @@ int SqLiteController::CountRows() {
     return count;
 }
 
-int SqLiteController::KeepNewest(std::int64_t bytes) {
-    int dropped = 0;
+std::vector<std::string> SqLiteController::KeepNewest(std::int64_t bytes) {
+    std::vector<std::string> hashes;
     RunOrReport([&](SqLiteConnection& store) {
-        // The pages hold the texts and more, so a store within the limit needs no counting.
-        if (PagesInUse(store).first <= bytes) {
+        const bool reclaims = AutoVacuum(store) == IncrementalVacuum;
+        const bool alone = !store.IsInTransaction();
+        if (PageBytes(store).first <= bytes && (reclaims || !alone)) {
             return;
         }
-        store.Execute(DeleteOldest, {std::to_string(bytes)});
-        dropped = store.Changes();
-        // A store from a time without a limit gives back what it no longer needs, once.
-        if (dropped > 0 && !store.IsInTransaction() && PagesInUse(store).second > bytes &&
-            !std::exchange(_shrunk, true)) {
+        DeleteOldestBeyond(store, bytes, hashes);
+        if (reclaims) {
+            // Gives the free pages back, so that the file shrinks to the pages in use.
+            store.Execute("PRAGMA incremental_vacuum");
+        } else if (alone) {
+            // A store made before its pages were given back is rebuilt once, as one that gives them back.
+            store.Execute("PRAGMA auto_vacuum = INCREMENTAL");
             store.Execute("VACUUM");
         }
     });
-    return dropped;
+    return hashes;
 }
 
 void SqLiteController::Batch(const std::function<void()>& changes) {
@@ -147,6 +182,11 @@ void SqLiteController::Batch(const std::function<void()>& changes) {
 void SqLiteController::Open(const std::string& path) {
     _connection.emplace(path);
     _connection->Execute("PRAGMA journal_mode = DELETE");
+    // Takes effect in a new file only, before its table; an older one is rebuilt by the first trim outside a
+    // write. Set where it holds already, it would write to the file.
+    if (AutoVacuum(*_connection) != IncrementalVacuum) {
+        _connection->Execute("PRAGMA auto_vacuum = INCREMENTAL");
+    }
     _connection->Execute(CreateTable);
     _connection->Execute(ProbeTable);
 }

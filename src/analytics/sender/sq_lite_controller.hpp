@@ -27,7 +27,7 @@ public:
     void RemoveRowByHash(const std::string& hash) override;
     std::vector<DataBaseResult> GetAllRows() override;
     int CountRows() override;
-    int KeepNewest(std::int64_t bytes) override;
+    std::vector<std::string> KeepNewest(std::int64_t bytes) override;
     void Batch(const std::function<void()>& changes) override;
 
 private:
@@ -43,7 +43,6 @@ private:
     const std::atomic<bool>& _deletionLock;
     std::mutex _balanceLock;
     std::optional<SqLiteConnection> _connection;
-    bool _shrunk = false;
 };
 
 }  // namespace moraine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -83,7 +84,11 @@ void StatisticSender::SendGdprToServer(StatisticEndpoint& endpoint, std::string 
 }
 
 void StatisticSender::LoopSend() {
-    engine::Guarded([this] { LoadPending(); });
+    engine::Guarded([this] {
+        // A store that an older build left beyond the limit is brought within it before it is read.
+        KeepToLimit();
+        LoadPending();
+    });
     while (_timer.WaitForCycle()) {
         engine::Guarded([this] {
             StoreIntake();
@@ -131,15 +136,21 @@ void StatisticSender::StoreIntake() {
                 _logger.LogWarn(fmt::format("Statistic loop add to database error: {}", error.what()));
             }
         }
+        // In the same write as the intake, so that no file that a kill leaves is beyond the limit.
+        KeepToLimit();
     });
-    KeepToLimit();
 }
 
 void StatisticSender::KeepToLimit() {
-    if (const int dropped = _statisticDatabase->KeepNewest(MaxStoredBytes);
-        dropped > 0 && !std::exchange(_storeFull, true)) {
-        _logger.LogWarn(
-            fmt::format("The event store is full: its {} oldest events give way to new ones", dropped));
+    const std::vector<std::string> dropped = _statisticDatabase->KeepNewest(MaxStoredBytes);
+    if (!dropped.empty() && !std::exchange(_storeFull, true)) {
+        _logger.LogWarn(fmt::format("The event store is full: its {} oldest events give way to new ones",
+                                    dropped.size()));
+    }
+    // What is no longer stored is not posted either.
+    if (!dropped.empty() && !_pending.empty()) {
+        const std::unordered_set<std::string_view> gone(dropped.begin(), dropped.end());
+        std::erase_if(_pending, [&](const EventData& event) { return gone.contains(event.Hash); });
     }
     std::int64_t newer = 0;
     for (auto event = _pending.rbegin(); event != _pending.rend(); ++event) {

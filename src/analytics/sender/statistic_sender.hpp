@@ -24,7 +24,8 @@ public:
     // After a post that does not reach the server all posts sit out SentDelay passes, twice as many after
     // each further one in a row, up to this many.
     static constexpr int MaxUnreachedDelay = 300;
-    // What the store and the list in memory keep at most of the events' texts; the oldest give way first.
+    // What the store's file takes at most on disk, and the list in memory of the events' texts; the oldest
+    // give way first.
     static constexpr std::int64_t MaxStoredBytes = std::int64_t{2} << 20;
     static constexpr std::size_t PackSize = 10;
 
