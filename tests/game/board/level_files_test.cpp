@@ -266,7 +266,8 @@ TEST(UpdatedLevels, ALevelWhoseOwnFileIsRefusedGivesWayToTheShippedLevelAsAWhole
             const ModelsController& models = rig.Get<ModelsController>();
             EXPECT_THAT(models.RollsWithSeed.At(1), Contains(3));
             EXPECT_NE(models.GetRoundReward(2), nullptr);
-            EXPECT_NE(std::dynamic_pointer_cast<const RoundRewardModel>(models.GetRoundReward(1))->Gold, 12345);
+            EXPECT_NE(std::dynamic_pointer_cast<const RoundRewardModel>(models.GetRoundReward(1))->Gold,
+                      12345);
             EXPECT_NE(models.GetBattleBoss(0), nullptr);
             for (const std::size_t size :
                  {models.StartRewardModels.size(), models.ChangeStatsModels.size(),
