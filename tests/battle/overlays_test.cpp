@@ -59,11 +59,49 @@ std::vector<std::string> Overlaps(ScreenRig& rig) {
     return found;
 }
 
-// Crits, combos, dodges and counters on both sides, and a drop at the end: the busiest a fight gets.
-TEST(FloatingTexts, AreNeverDrawnOverEachOtherInAFight) {
-    Arena arena({.Hero = {{CritChance, 0.5f}, {ComboAttack, 0.5f}, {Evasion, 0.3f}, {CounterAttack, 0.3f}},
-                 .Screen = {.Size = {540, 960}}});
-    arena.Begin({.Damage = 8, .Health = 400, .Evasion = 0.3f, .CritChance = 0.5f, .Exp = 20, .Gold = 30});
+struct BusyFight {
+    std::string Name;
+    ArenaOptions Options;
+    Foe Enemy;
+};
+
+const StatMap Lively = {{CritChance, 0.5f}, {ComboAttack, 0.5f}, {Evasion, 0.3f}, {CounterAttack, 0.3f}};
+const Foe Tough = {.Damage = 8, .Health = 400, .Evasion = 0.3f, .CritChance = 0.5f, .Exp = 20, .Gold = 30};
+
+const BusyFight BusyFights[] = {
+    // Crits, combos, dodges and counters on both sides, and a drop at the end.
+    {"CritsAndCounters", {.Hero = Lively}, Tough},
+    // Hits that land together, on the enemy and on the hero: volleys of skills, three times on the first
+    // turn,
+    // beside the blows.
+    {"VolleysWithTheBlows",
+     {.Hero = Lively,
+      .Cards = {SkillCard(CardName::MiniRockets, CardCondition::FirstTurn),
+                SkillCard(CardName::Fireball, CardCondition::EveryTurn),
+                SkillCard(CardName::Mine, CardCondition::EveryAttack),
+                SkillCard(CardName::Lightning, CardCondition::EveryCombo),
+                SkillCard(CardName::CritHeal, CardCondition::EveryCrit)}},
+     {.Damage = 8, .Health = 900, .Evasion = 0.3f, .CritChance = 0.5f, .Exp = 20, .Gold = 30}},
+    {"AShooterUnderVolleys",
+     {.Hero = Lively,
+      .Weapon = AttackType::Range,
+      .Cards = {SkillCard(CardName::MiniRockets, CardCondition::EveryTurn),
+                SkillCard(CardName::BackAttack, CardCondition::EveryAttack)}},
+     {.Damage = 8, .Health = 700, .CritChance = 0.5f, .Type = EnemyType::Archer, .Exp = 20, .Gold = 30}},
+};
+
+void PrintTo(const BusyFight& fight, std::ostream* out) {
+    *out << fight.Name;
+}
+
+// The texts that float over a fight.
+class FloatingTextsInAFight : public testing::TestWithParam<BusyFight> {};
+
+TEST_P(FloatingTextsInAFight, AreNeverDrawnOverEachOther) {
+    ArenaOptions options = GetParam().Options;
+    options.Screen.Size = {540, 960};
+    Arena arena(options);
+    arena.Begin(GetParam().Enemy);
     std::set<std::string> overlaps;
     int seen = 0;
     arena.RunUntil([&] {
@@ -76,6 +114,9 @@ TEST(FloatingTexts, AreNeverDrawnOverEachOtherInAFight) {
     EXPECT_THAT(overlaps, testing::IsEmpty());
     EXPECT_GE(seen, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Busy, FloatingTextsInAFight, testing::ValuesIn(BusyFights),
+                         [](const auto& info) { return info.param.Name; });
 
 // Many statuses queued in one frame rise one after the other, each clear of the one before.
 TEST(FloatingTexts, QueuedStatusesStackWithoutTouching) {

@@ -25,7 +25,8 @@ void EnemyDamage::OnCreate() {
 }
 
 void EnemyDamage::Show(const DamageInfo& info) {
-    GetNode().SetActive(true);  // a new copy learns its place on its first activation
+    GetNode().SetActive(true);     // a new copy learns its place on its first activation
+    GetNode().SetAsLastSibling();  // the newest, which its canvas's `FloatingStack` keeps the others above
     const FontMaterial& material = info.IsCrit ? _critMaterial : _damageMaterial;
     _text->Value = info.IsMiss || info.IsCounterAttack || info.IsHeal ? "" : engine::FloatText(info.Damage);
     _text->FontSize = info.IsCrit ? CritFontSize : DamageFontSize;
