@@ -2,6 +2,8 @@
 
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
+#include "game/battle/model/battle_records.hpp"
+#include "game/battle/overlays/enemy_damage.hpp"
 #include "game/battle/overlays/status_panel.hpp"
 #include "tests/battle/arena.hpp"
 
@@ -135,6 +137,41 @@ TEST(FloatingTexts, QueuedStatusesStackWithoutTouching) {
         arena.Rig.Frames();
     }
     EXPECT_THAT(overlaps, testing::IsEmpty());
+}
+
+// A number and a status from different layers of the fight, on one spot: as a crit of four digits reaches
+// from the enemy over the hero's statuses. Whichever came first gives way.
+TEST(FloatingTexts, ANumberAndAStatusThatMeetAreKeptApart) {
+    for (const bool numberFirst : {false, true}) {
+        Arena arena;
+        arena.Begin({.Health = 100'000});
+        arena.Rig.Seconds(1);
+        auto& panel = *arena.Rig.Find("StatusesCanvas").GetComponentInChildren<StatusPanel>();
+        EnemyDamage& number =
+            *arena.Rig.Find("DamageCanvas").GetComponentsInChildren<EnemyDamage>(true).at(0);
+        const auto showNumber = [&] {
+            number.GetNode().SetWorldPosition(panel.GetNode().WorldPosition() + engine::Vec2(60, 150));
+            number.Show({.Damage = 11680, .IsCrit = true});
+        };
+        if (numberFirst) {
+            showNumber();
+        }
+        panel.ShowText(ViewStatusType::Attack, 177);
+        arena.Rig.Frames(6);
+        if (!numberFirst) {
+            showNumber();
+        }
+        std::set<std::string> overlaps;
+        int seen = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto now = Overlaps(arena.Rig);
+            overlaps.insert(now.begin(), now.end());
+            seen = std::max(seen, static_cast<int>(FloatingTexts(arena.Rig).size()));
+            arena.Rig.Frames();
+        }
+        EXPECT_THAT(overlaps, testing::IsEmpty()) << (numberFirst ? "the number first" : "the status first");
+        EXPECT_GE(seen, 2);
+    }
 }
 
 }  // namespace

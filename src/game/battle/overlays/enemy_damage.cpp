@@ -25,8 +25,7 @@ void EnemyDamage::OnCreate() {
 }
 
 void EnemyDamage::Show(const DamageInfo& info) {
-    GetNode().SetActive(true);     // a new copy learns its place on its first activation
-    GetNode().SetAsLastSibling();  // the newest, which its canvas's `FloatingStack` keeps the others above
+    GetNode().SetActive(true);  // a new copy learns its place on its first activation
     const FontMaterial& material = info.IsCrit ? _critMaterial : _damageMaterial;
     _text->Value = info.IsMiss || info.IsCounterAttack || info.IsHeal ? "" : engine::FloatText(info.Damage);
     _text->FontSize = info.IsCrit ? CritFontSize : DamageFontSize;

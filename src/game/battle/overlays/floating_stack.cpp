@@ -3,41 +3,58 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ref.hpp"
+#include "engine/core/runtime.hpp"
 #include "engine/scene/register.hpp"
 #include "engine/ui/text.hpp"
 
 namespace moraine {
 
+ENGINE_REGISTER(FloatingText);
 ENGINE_REGISTER(FloatingStack, Gap);
 
-std::optional<engine::Rect> FloatingStack::Drawn(const engine::Node& child) const {
-    const engine::Affine toStack = GetNode().WorldTransform().Inverse();
+namespace {
+
+struct ShownTexts {
+    std::vector<engine::Ref<FloatingText>> Texts;  // the oldest first
+};
+
+std::vector<engine::Ref<FloatingText>>& Shown() {
+    return engine::PerGame<ShownTexts>().Texts;
+}
+
+}  // namespace
+
+void FloatingText::OnEnable() {
+    std::erase(Shown(), this);
+    Shown().emplace_back(*this);
+}
+
+void FloatingText::OnDisable() {
+    std::erase(Shown(), this);
+}
+
+std::optional<engine::Rect> FloatingText::Drawn() const {
     std::optional<engine::Rect> drawn;
-    for (const engine::Text* text : child.GetComponentsInChildren<engine::Text>()) {
-        if (text->Value.empty() || !text->IsEnabled() || !text->GetNode().IsActiveInHierarchy()) {
+    for (const engine::Text* text : GetNode().GetComponentsInChildren<engine::Text>()) {
+        if (text->Value.empty() || !text->IsEnabled()) {
             continue;
         }
-        const engine::Rect rect = toStack.Bounds(text->GetNode().WorldTransform().Bounds(text->TextBounds()));
-        if (!drawn) {
-            drawn = rect;
-        } else {
-            const engine::Vec2 min = glm::min(drawn->Min, rect.Min);
-            drawn = engine::Rect{min, glm::max(drawn->Max(), rect.Max()) - min};
-        }
+        const engine::Rect rect = text->GetNode().WorldTransform().Bounds(text->TextBounds());
+        const engine::Vec2 min = drawn ? glm::min(drawn->Min, rect.Min) : rect.Min;
+        const engine::Vec2 max = drawn ? glm::max(drawn->Max(), rect.Max()) : rect.Max();
+        drawn = engine::Rect{min, max - min};
     }
     return drawn;
 }
 
 void FloatingStack::LateUpdate() {
+    std::erase_if(Shown(), [](const auto& text) { return !text; });
     std::vector<engine::Rect> newer;
-    const auto& children = GetNode().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        engine::Node& node = **child;
-        if (!node.IsActiveSelf()) {
-            continue;
-        }
-        std::optional<engine::Rect> drawn = Drawn(node);
-        if (!drawn) {
+    for (auto shown = Shown().rbegin(); shown != Shown().rend(); ++shown) {
+        FloatingText& text = **shown;
+        std::optional<engine::Rect> drawn = text.Drawn();
+        if (!drawn || !text.GetNode().IsActiveInHierarchy()) {
             continue;
         }
         // Pushed up past one newer text, it may meet another that it had cleared: look again from the start.
@@ -48,7 +65,8 @@ void FloatingStack::LateUpdate() {
                 const bool meets = drawn->Min.y < other.Max().y + Gap && other.Min.y < drawn->Max().y;
                 if (across && meets) {
                     const float rise = other.Max().y + Gap - drawn->Min.y;
-                    node.Position.y += rise;
+                    engine::Node& node = text.GetNode();
+                    node.Position.y += rise / (node.Parent() ? node.Parent()->WorldScale().y : 1);
                     drawn->Min.y += rise;
                     moved = true;
                 }

@@ -7,17 +7,28 @@
 
 namespace moraine {
 
-// Keeps the texts that float up from its children clear of each other, however many come and whatever their
-// timing: of two that would meet, the older (the earlier sibling) is pushed up above the newer, after the
-// frame's tweens have moved them.
+// A text that floats up over the fight: a damage number, a status. Each showing, from its activation, makes
+// it the newest.
+class FloatingText : public engine::Component {
+    ENGINE_COMPONENT(engine::Component);
+
+public:
+    // What it draws, in the world; nothing while it shows no text.
+    std::optional<engine::Rect> Drawn() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Keeps every floating text of the fight clear of the others, however many come, wherever they float and
+// whatever their timing: of two that would meet, the older is pushed up above the newer, after the frame's
+// tweens have moved them.
 class FloatingStack : public engine::Component {
     ENGINE_COMPONENT(engine::Component);
 
 public:
-    // What a child draws, in the stack's own space; nothing while it shows no text.
-    std::optional<engine::Rect> Drawn(const engine::Node& child) const;
-
-    float Gap = 4;
+    float Gap = 4;  // in the world
 
 private:
     void LateUpdate() override;

@@ -16,7 +16,7 @@ class StatusItem;
 using StatusColorDictionary = SerializableDictionary<ViewStatusType, engine::Color>;
 using StatusLocaleDictionary = SerializableDictionary<ViewStatusType, std::string>;
 
-// Lets short texts float up over the hero, one a second; the rows' `FloatingStack` keeps each above the one
+// Lets short texts float up over the hero, one a second; the fight's `FloatingStack` keeps each above the one
 // after it.
 class StatusPanel : public engine::Component {
     ENGINE_COMPONENT(engine::Component);
