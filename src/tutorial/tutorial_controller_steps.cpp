@@ -375,16 +375,18 @@ engine::Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> 
         auto& geometry = static_cast<GeometryHighlight&>(*highlight);
         Vec2 position = geometry.position.Value();
         float scale = 1;
+        std::optional<Vec2> diamond;
         if (!geometry.element.empty()) {
             if (const auto found = _tutorialGuiHelper.FindPosInWorld(geometry.element)) {
                 position = found->Position;
                 scale = found->Scale;
+                diamond = found->Diamond;
             }
             if (geometry.useElementPos) {
                 geometry.position = {position.x, position.y};
             }
         }
-        _view->ShowGeometryHighlight(&geometry, position, scale, geometry.delay);
+        _view->ShowGeometryHighlight(&geometry, position, scale, geometry.delay, diamond);
         ShowBubble(highlight, position, BubbleDelay(geometry), token);
     }
 }

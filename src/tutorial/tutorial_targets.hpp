@@ -24,6 +24,9 @@ public:
 struct TutorialPosition {
     engine::Vec2 Position{0};  // in the world
     float Scale = 1;
+    // Half its diagonals, in the world, when the place is a diamond, as a board cell is: a spotlight there
+    // keeps to that shape rather than light the places beside it.
+    std::optional<engine::Vec2> Diamond;
 };
 
 // A scene controller that has places to highlight.

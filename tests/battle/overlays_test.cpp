@@ -2,6 +2,8 @@
 
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
+#include "game/battle/model/battle_records.hpp"
+#include "game/battle/overlays/enemy_damage.hpp"
 #include "game/battle/overlays/status_panel.hpp"
 #include "tests/battle/arena.hpp"
 
@@ -59,11 +61,49 @@ std::vector<std::string> Overlaps(ScreenRig& rig) {
     return found;
 }
 
-// Crits, combos, dodges and counters on both sides, and a drop at the end: the busiest a fight gets.
-TEST(FloatingTexts, AreNeverDrawnOverEachOtherInAFight) {
-    Arena arena({.Hero = {{CritChance, 0.5f}, {ComboAttack, 0.5f}, {Evasion, 0.3f}, {CounterAttack, 0.3f}},
-                 .Screen = {.Size = {540, 960}}});
-    arena.Begin({.Damage = 8, .Health = 400, .Evasion = 0.3f, .CritChance = 0.5f, .Exp = 20, .Gold = 30});
+struct BusyFight {
+    std::string Name;
+    ArenaOptions Options;
+    Foe Enemy;
+};
+
+const StatMap Lively = {{CritChance, 0.5f}, {ComboAttack, 0.5f}, {Evasion, 0.3f}, {CounterAttack, 0.3f}};
+const Foe Tough = {.Damage = 8, .Health = 400, .Evasion = 0.3f, .CritChance = 0.5f, .Exp = 20, .Gold = 30};
+
+const BusyFight BusyFights[] = {
+    // Crits, combos, dodges and counters on both sides, and a drop at the end.
+    {"CritsAndCounters", {.Hero = Lively}, Tough},
+    // Hits that land together, on the enemy and on the hero: volleys of skills, three times on the first
+    // turn,
+    // beside the blows.
+    {"VolleysWithTheBlows",
+     {.Hero = Lively,
+      .Cards = {SkillCard(CardName::MiniRockets, CardCondition::FirstTurn),
+                SkillCard(CardName::Fireball, CardCondition::EveryTurn),
+                SkillCard(CardName::Mine, CardCondition::EveryAttack),
+                SkillCard(CardName::Lightning, CardCondition::EveryCombo),
+                SkillCard(CardName::CritHeal, CardCondition::EveryCrit)}},
+     {.Damage = 8, .Health = 900, .Evasion = 0.3f, .CritChance = 0.5f, .Exp = 20, .Gold = 30}},
+    {"AShooterUnderVolleys",
+     {.Hero = Lively,
+      .Weapon = AttackType::Range,
+      .Cards = {SkillCard(CardName::MiniRockets, CardCondition::EveryTurn),
+                SkillCard(CardName::BackAttack, CardCondition::EveryAttack)}},
+     {.Damage = 8, .Health = 700, .CritChance = 0.5f, .Type = EnemyType::Archer, .Exp = 20, .Gold = 30}},
+};
+
+void PrintTo(const BusyFight& fight, std::ostream* out) {
+    *out << fight.Name;
+}
+
+// The texts that float over a fight.
+class FloatingTextsInAFight : public testing::TestWithParam<BusyFight> {};
+
+TEST_P(FloatingTextsInAFight, AreNeverDrawnOverEachOther) {
+    ArenaOptions options = GetParam().Options;
+    options.Screen.Size = {540, 960};
+    Arena arena(options);
+    arena.Begin(GetParam().Enemy);
     std::set<std::string> overlaps;
     int seen = 0;
     arena.RunUntil([&] {
@@ -76,6 +116,9 @@ TEST(FloatingTexts, AreNeverDrawnOverEachOtherInAFight) {
     EXPECT_THAT(overlaps, testing::IsEmpty());
     EXPECT_GE(seen, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Busy, FloatingTextsInAFight, testing::ValuesIn(BusyFights),
+                         [](const auto& info) { return info.param.Name; });
 
 // Many statuses queued in one frame rise one after the other, each clear of the one before.
 TEST(FloatingTexts, QueuedStatusesStackWithoutTouching) {
@@ -94,6 +137,41 @@ TEST(FloatingTexts, QueuedStatusesStackWithoutTouching) {
         arena.Rig.Frames();
     }
     EXPECT_THAT(overlaps, testing::IsEmpty());
+}
+
+// A number and a status from different layers of the fight, on one spot: as a crit of four digits reaches
+// from the enemy over the hero's statuses. Whichever came first gives way.
+TEST(FloatingTexts, ANumberAndAStatusThatMeetAreKeptApart) {
+    for (const bool numberFirst : {false, true}) {
+        Arena arena;
+        arena.Begin({.Health = 100'000});
+        arena.Rig.Seconds(1);
+        auto& panel = *arena.Rig.Find("StatusesCanvas").GetComponentInChildren<StatusPanel>();
+        EnemyDamage& number =
+            *arena.Rig.Find("DamageCanvas").GetComponentsInChildren<EnemyDamage>(true).at(0);
+        const auto showNumber = [&] {
+            number.GetNode().SetWorldPosition(panel.GetNode().WorldPosition() + engine::Vec2(60, 150));
+            number.Show({.Damage = 11680, .IsCrit = true});
+        };
+        if (numberFirst) {
+            showNumber();
+        }
+        panel.ShowText(ViewStatusType::Attack, 177);
+        arena.Rig.Frames(6);
+        if (!numberFirst) {
+            showNumber();
+        }
+        std::set<std::string> overlaps;
+        int seen = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto now = Overlaps(arena.Rig);
+            overlaps.insert(now.begin(), now.end());
+            seen = std::max(seen, static_cast<int>(FloatingTexts(arena.Rig).size()));
+            arena.Rig.Frames();
+        }
+        EXPECT_THAT(overlaps, testing::IsEmpty()) << (numberFirst ? "the number first" : "the status first");
+        EXPECT_GE(seen, 2);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace engine {
 
 ENGINE_REGISTER(Dimmer);
-ENGINE_REGISTER(SoftHole, Size, CornerRadius, Softness);
+ENGINE_REGISTER(SoftHole, Size, CornerRadius, Softness, Diamond);
 
 namespace {
 
@@ -26,6 +26,23 @@ std::vector<Vertex> RoundedOutline(Vec2 halfSize, float radius, float alpha) {
             const Vec2 point = Corners[corner] * halfSize + Vec2(std::cos(angle), std::sin(angle)) * radius;
             outline.push_back({point, {}, Color().WithAlpha(alpha)});
         }
+    }
+    return outline;
+}
+
+// From the centre of a rectangle, or of the diamond within it, to its nearest side.
+float ToNearestSide(Vec2 size, bool diamond) {
+    const Vec2 half = size / 2.f;
+    return diamond ? half.x * half.y / glm::length(half) : std::min(half.x, half.y);
+}
+
+// The outline of a centred diamond moved `offset` outwards, square to its sides.
+std::vector<Vertex> DiamondOutline(Vec2 halfDiagonals, float offset, float alpha) {
+    const float toSide = ToNearestSide(2.f * halfDiagonals, true);
+    const Vec2 corner = halfDiagonals * ((toSide + offset) / toSide);
+    std::vector<Vertex> outline;
+    for (const Vec2 point : {Vec2(corner.x, 0), Vec2(0, corner.y), Vec2(-corner.x, 0), Vec2(0, -corner.y)}) {
+        outline.push_back({point, {}, Color().WithAlpha(alpha)});
     }
     return outline;
 }
@@ -47,16 +64,44 @@ void Dimmer::Draw(Painter& painter) const {
     painter.DimView();
 }
 
-void SoftHole::Draw(Painter& painter) const {
-    const float shortHalf = std::min(Size.x, Size.y) / 2;
-    if (shortHalf <= 0) {
+float SoftHole::Depth() const {
+    return ToNearestSide(Size, Diamond);
+}
+
+float SoftHole::Fade() const {
+    return std::min(Softness / 2, Depth());
+}
+
+Vec2 SoftHole::OuterSize() const {
+    if (std::min(Size.x, Size.y) <= 0) {
+        return Vec2(0);
+    }
+    return Diamond ? Size * ((Depth() + Fade()) / Depth()) : Size + 2 * Fade();
+}
+
+void SoftHole::FitOuterSize(Vec2 outer) {
+    if (std::min(outer.x, outer.y) <= 0) {
+        Size = Vec2(0);
         return;
     }
-    const float fade = std::min(Softness / 2, shortHalf);
-    const float radius = std::clamp(CornerRadius, fade, shortHalf);
-    const Vec2 core = Size / 2.f - radius;
+    const float depth = ToNearestSide(outer, Diamond);
+    const float fade = std::min(Softness / 2, depth / 2);
+    Size = Diamond ? outer * ((depth - fade) / depth) : outer - 2 * fade;
+}
+
+void SoftHole::Draw(Painter& painter) const {
+    const Vec2 half = Size / 2.f;
+    if (std::min(half.x, half.y) <= 0) {
+        return;
+    }
+    const float depth = Depth();
+    const float fade = Fade();
+    const float radius = std::clamp(CornerRadius, fade, depth);
     const auto outlineAt = [&](float across) {
-        return RoundedOutline(core, radius + fade * (2 * across - 1), 1 - glm::smoothstep(0.f, 1.f, across));
+        const float offset = fade * (2 * across - 1);
+        const float alpha = 1 - glm::smoothstep(0.f, 1.f, across);
+        return Diamond ? DiamondOutline(half, offset, alpha)
+                       : RoundedOutline(half - radius, radius + offset, alpha);
     };
 
     constexpr float Bands = 4;

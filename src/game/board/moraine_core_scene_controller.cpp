@@ -248,7 +248,12 @@ std::optional<TutorialPosition> MoraineCoreSceneController::GetTutorialPos(std::
     if (elementName != "stopCell" || !stopCell) {
         return std::nullopt;
     }
-    return TutorialPosition{stopCell->CellPoint().ViewRefPoint().WorldPosition()};
+    // The cells are diamonds that meet side to side along the loop, so that the step to the next one spans
+    // half of each diagonal.
+    const engine::Vec2 centre = stopCell->CellPoint().ViewRefPoint().WorldPosition();
+    const ICell& next = *_gamePlayController->Cells().At(stopCell->NextPointId());
+    const engine::Vec2 step = next.CellPoint().ViewRefPoint().WorldPosition() - centre;
+    return TutorialPosition{.Position = centre, .Diamond = glm::abs(step)};
 }
 
 engine::Task<> MoraineCoreSceneController::CustomTutorialAction(std::string param) {

@@ -42,6 +42,7 @@ void TutorialSoftMask::Init(int imgSize, Vec2 size, float additionalAlpha, bool 
         SpriteRenderer->Size = size;
         SpriteRenderer->Softness = Softness[sizeClass];
         SpriteRenderer->CornerRadius = Softness[sizeClass];
+        SpriteRenderer->Diamond = false;
         SpriteRenderer->SetEnabled(true);
     }
     _isInited = true;
@@ -56,6 +57,14 @@ void TutorialSoftMask::LimitEdge(float edge) {
     if (SpriteRenderer) {
         SpriteRenderer->Softness = std::min(SpriteRenderer->Softness, edge);
         SpriteRenderer->CornerRadius = std::min(SpriteRenderer->CornerRadius, edge);
+    }
+}
+
+void TutorialSoftMask::FitDiamond(Vec2 halfDiagonals) {
+    if (SpriteRenderer) {
+        SpriteRenderer->Diamond = true;
+        LimitEdge(DiamondEdge);
+        SpriteRenderer->FitOuterSize(2.f * halfDiagonals);
     }
 }
 
@@ -226,7 +235,7 @@ std::optional<engine::Rect> TutorialBaseHole::Spotlight() const {
     if (_softMask && _softMask->SpriteRenderer && _softMask->SpriteRenderer->IsEnabled() &&
         _softMask->GetNode().IsActiveInHierarchy()) {
         const engine::SoftHole& soft = *_softMask->SpriteRenderer;
-        const Vec2 size = soft.Size + Vec2(soft.Softness);
+        const Vec2 size = soft.OuterSize();
         return soft.GetNode().WorldTransform().Bounds({-size / 2.f, size});
     }
     if (meshFilter && meshFilter->IsEnabled() && !meshFilter->Mesh.Vertices.empty()) {
@@ -360,19 +369,26 @@ void TutorialGeometryHole::Clear() {
 }
 
 void TutorialGeometryHole::buildGeometryHightLight(const GeometryHighlight& highlight, Vec2 position,
-                                                   float scale) {
+                                                   float scale, std::optional<Vec2> diamond) {
     if (meshFilter) {
         meshFilter->Sprite = {};
         meshFilter->SetEnabled(false);
     }
-    const Vec2 size(Checked::Truncate(highlight.width * scale), Checked::Truncate(highlight.height * scale));
     const engine::Node* canvas = MainCanvasTransform().Get();
+    const Vec2 canvasScale = canvas ? canvas->Scale : Vec2(1);
+    const Vec2 halfDiagonals = diamond ? *diamond / canvasScale : Vec2(0);
+    const Vec2 size = diamond ? 2.f * halfDiagonals
+                              : Vec2(Checked::Truncate(highlight.width * scale),
+                                     Checked::Truncate(highlight.height * scale));
     buildQuadHihghlight(position + highlight.offset.Value(), Checked::Truncate(size.x),
-                        Checked::Truncate(size.y), canvas ? canvas->Scale : Vec2(1));
+                        Checked::Truncate(size.y), canvasScale);
     if (_softMask) {
         const int imgSize = highlight.softMaskIndex == -1 ? SizeClass(size) : highlight.softMaskIndex;
         _softMask->Init(imgSize, size, 0.35f, true);
         _softMask->LimitEdge(TutorialSoftMask::LargestEdge);
+        if (diamond) {
+            _softMask->FitDiamond(halfDiagonals);
+        }
     }
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr float Softness[] = {36, 56, 80};
     // The widest edge around an element, so that it stays off the elements beside it.
     static constexpr float LargestEdge = 24;
+    // The edge within a diamond, as narrow as that of a button: a board cell has little room for it.
+    static constexpr float DiamondEdge = 12;
 
     bool IsInited() const { return _isInited; }
     void Init(int imgSize, engine::Vec2 size, float additionalAlpha, bool changeMaterial);
@@ -38,6 +40,9 @@ public:
     void SetSharedColorAlpha(float alpha) { _color.A = alpha; }
     void DoAlpha(float alpha, float duration, float delay);
     void LimitEdge(float edge);
+    // Makes the mask, a rounded rectangle since `Init`, a diamond whose fading edge ends on the one given
+    // (half its diagonals, in the mask's space).
+    void FitDiamond(engine::Vec2 halfDiagonals);
     // Draws nothing until the next `Init`.
     void RemoveSprite();
 
@@ -130,7 +135,10 @@ class TutorialGeometryHole : public TutorialBaseHole {
 
 public:
     void Clear() override;
-    void buildGeometryHightLight(const GeometryHighlight& highlight, engine::Vec2 position, float scale);
+    // In a diamond (half its diagonals, in the world) the hole takes its shape, and its edge fades out within
+    // it; elsewhere it is a soft rectangle of the highlight's size.
+    void buildGeometryHightLight(const GeometryHighlight& highlight, engine::Vec2 position, float scale,
+                                 std::optional<engine::Vec2> diamond = std::nullopt);
 };
 
 }  // namespace moraine

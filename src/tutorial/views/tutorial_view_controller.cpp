@@ -306,11 +306,12 @@ void TutorialViewController::FadeInHole(TutorialGuiHole& hole, const StepHighlig
 }
 
 engine::Task<> TutorialViewController::ShowGeometryHighlight(const GeometryHighlight* highlight,
-                                                             Vec2 position, float scale, float delay) {
+                                                             Vec2 position, float scale, float delay,
+                                                             std::optional<Vec2> diamond) {
     ConfigHighlight(highlight->position.Value(), highlight, 1);
     co_await engine::Delay(delay);
     if (!highlight->disableBlackScreen) {
-        _geometryHole->buildGeometryHightLight(*highlight, position, scale);
+        _geometryHole->buildGeometryHightLight(*highlight, position, scale, diamond);
         if (BlackScreenNotShown()) {
             _geometryHole->DoAlpha(0, highlight->duration, 0.25f);
         } else {

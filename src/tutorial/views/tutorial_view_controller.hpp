@@ -64,8 +64,10 @@ public:
 
     engine::Task<bool> ShowGuiHighlight(engine::Ref<engine::Node> target, const GuiHighlight* highlight,
                                         float delay, std::function<bool()> afterDelayCheck);
+    // A place that is a diamond (`TutorialPosition::Diamond`) gives its shape to the hole.
     engine::Task<> ShowGeometryHighlight(const GeometryHighlight* highlight, engine::Vec2 position,
-                                         float scale, float delay);
+                                         float scale, float delay,
+                                         std::optional<engine::Vec2> diamond = std::nullopt);
     void ShowPointers(float delay);
     void HidePointers();
     void ShowTapToContinue();

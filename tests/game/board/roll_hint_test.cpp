@@ -1,6 +1,8 @@
+#include "engine/platform/preferences.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "screens/hud/dice_panel.hpp"
 #include "tests/game/board/small_level.hpp"
+#include "tutorial/tutorial_activity.hpp"
 
 namespace moraine::test {
 namespace {
@@ -10,6 +12,8 @@ constexpr float InactiveTime = 5;  // of the panel's template
 // The arrow that the dice panel points at its roll button in the first location.
 class RollHint : public SmallLevel {
 protected:
+    using SmallLevel::SmallLevel;
+
     // The first roll takes the pin once round the board, into the second round.
     void FirstRollGoesRound() {
         Edit(FieldFile, [](engine::Json& field) {
@@ -65,6 +69,49 @@ TEST_F(RollHint, FromTheSecondRoundOnlyAnUnpressedButtonBringsItBack) {
     EXPECT_FALSE(Shown()) << "a roll starts the wait afresh";
     Seconds(1.5);
     EXPECT_TRUE(Shown());
+}
+
+// A roll just before the hint was due starts the wait afresh: it neither comes during the move nor sooner
+// after the landing than a full wait.
+TEST_F(RollHint, ARollBeforeItIsDueStartsTheWaitAfresh) {
+    FirstRollGoesRound();
+    StartAndSettle();
+    RollAndLand();
+    ASSERT_EQ(Board().Round.Value(), 2);
+    Seconds(InactiveTime - 1.5);  // and the landing's 0.4 s: a second before the hint is due
+    ASSERT_FALSE(Shown());
+    Driver.Tap("DicePanel/RollButton");
+    for (Frames(); Board().IsMoving(); Frames()) {
+        ASSERT_FALSE(Shown()) << "during the move, at " << Driver.Time();
+    }
+    Until([this] { return CanPressRoll(); });
+    Seconds(InactiveTime - 1);
+    EXPECT_FALSE(Shown());
+    Seconds(1.5);
+    EXPECT_TRUE(Shown());
+}
+
+// The shipped tutorials, which point at the roll button with an arrow of their own.
+class RollHintBesideATutorial : public RollHint {
+protected:
+    RollHintBesideATutorial()
+        : RollHint({.Rebind = [](engine::Container& services) {
+              services.Get<engine::Preferences>().SetInt("TutorialEnabled", 1);
+          }}) {}
+    bool TutorialRuns() { return TutorialActivity::Current().IsTutorialActive; }
+};
+
+TEST_F(RollHintBesideATutorial, WaitsUntilTheTutorialHasEnded) {
+    Start();
+    Until([this] { return TutorialRuns(); });
+    for (const double end = Driver.Time() + 6; Driver.Time() < end; Frames()) {
+        ASSERT_TRUE(TutorialRuns());
+        ASSERT_FALSE(Shown()) << "at " << Driver.Time();
+    }
+    Driver.Tap("DicePanel/RollButton");
+    Until([this] { return !TutorialRuns() && CanPressRoll(); });
+    Seconds(0.4);
+    EXPECT_TRUE(Shown()) << "in the first lap, once the tutorial has ended";
 }
 
 TEST_F(RollHint, ElsewhereItNeverShows) {

@@ -6,7 +6,7 @@ namespace moraine::test {
 
 using engine::Json;
 
-SmallLevel::SmallLevel() {
+SmallLevel::SmallLevel(ScreenRigOptions options) : LevelRig(std::move(options)) {
     SetFile("change_stats.json", R"({"ChangeStats": [{"Id": "Coin", "Gold": 1}, {"Id": "Purse", "Gold": 10},
         {"Id": "Mixed", "Damage": 10, "MaxHp": 20, "Protection": -20, "Hp": -10}]})");
     SetFile("location1_round_rewards.json",

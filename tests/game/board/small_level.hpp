@@ -14,7 +14,7 @@ class SmallLevel : public testing::Test, public LevelRig {
 protected:
     static constexpr int CellCount = 24;
 
-    SmallLevel();
+    explicit SmallLevel(ScreenRigOptions options = {});
 
     // One row for each lap, of the digits of `CellPropertyType`; stat cells fill what a row leaves out.
     void SetLaps(const std::vector<std::string>& rows, int seeds = 1);

@@ -1,7 +1,6 @@
 #include "game/battle/overlays/status_panel.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -15,8 +14,6 @@ namespace moraine {
 ENGINE_REGISTER(StatusPanel, _statusItems, _statusColor, _statusLocaleKey);
 
 namespace {
-
-constexpr float RowGap = 4;
 
 bool IsStatChange(ViewStatusType type) {
     return type == ViewStatusType::MaxHealth || type == ViewStatusType::Defense ||
@@ -84,23 +81,10 @@ void StatusPanel::Display(Entry entry) {
     (*row)->Init(StatusText(_statusLocale[type], type, value),
                  _statusColor[value < 0 ? ViewStatusType::Crit : type], NeedsArrow(type), value);
     (*row)->PlayAppearAnimation();
-    std::erase(_shown, *row);
-    for (const auto& older : _shown) {
-        older->Dismiss();  // so that the stack stays low, clear of what is above the fight
-    }
-    _shown.insert(_shown.begin(), *row);
-}
-
-// A text rises less than its own height before the next one starts under it: rather than let the two meet,
-// the older one is pushed up as it fades, so that however many are shown and whatever their timing, none
-// covers another.
-void StatusPanel::LateUpdate() {
-    std::erase_if(_shown, [](const auto& row) { return !row || !row->IsActive; });
-    float floor = -std::numeric_limits<float>::infinity();
-    for (const auto& row : _shown) {
-        engine::Node& node = row->GetNode();
-        node.Position.y = std::max(node.Position.y, floor);
-        floor = node.Position.y + node.LocalRect().Size.y + RowGap;
+    for (const auto& older : _statusItems) {
+        if (older != *row) {
+            older->Dismiss();  // so that the stack stays low, clear of what is above the fight
+        }
     }
 }
 

@@ -16,7 +16,8 @@ class StatusItem;
 using StatusColorDictionary = SerializableDictionary<ViewStatusType, engine::Color>;
 using StatusLocaleDictionary = SerializableDictionary<ViewStatusType, std::string>;
 
-// Lets short texts float up over the hero, one a second, each kept above the one after it.
+// Lets short texts float up over the hero, one a second; the fight's `FloatingStack` keeps each above the one
+// after it.
 class StatusPanel : public engine::Component {
     ENGINE_COMPONENT(engine::Component);
 
@@ -33,7 +34,6 @@ private:
     };
 
     void Update() override;
-    void LateUpdate() override;
     void Display(Entry entry);
 
     std::vector<engine::Ref<StatusItem>> _statusItems;
@@ -42,7 +42,6 @@ private:
     StatusLocaleDictionary _statusLocale;
     std::deque<Entry> _taskQueue;
     float _delayTimer = 0;
-    std::vector<engine::Ref<StatusItem>> _shown;  // the newest first
 };
 
 }  // namespace moraine
