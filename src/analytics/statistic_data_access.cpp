@@ -116,6 +116,10 @@ std::int64_t StatisticDataAccess::GetInstallTime() const {
     return data && data->installTime != 0 ? data->installTime : _enterTime;
 }
 
+std::int64_t StatisticDataAccess::GetTimeFromInstall() const {
+    return Checked::Subtract(Checked::Add(_enterTime, GetSecondsFromStart()), GetInstallTime());
+}
+
 void StatisticDataAccess::UpdateInstallTime() {
     if (StatisticData* data = GetUserStatisticData(); data && data->installTime == 0) {
         data->installTime = _enterTime;

@@ -70,7 +70,7 @@ public:
     std::int64_t GetInstallTime() const;
     std::int64_t GetInstallDate() const { return GetInstallTime(); }
     void UpdateInstallTime();
-    std::int64_t GetTimeFromInstall() const { return _enterTime + GetSecondsFromStart() - GetInstallTime(); }
+    std::int64_t GetTimeFromInstall() const;
     static int GetLifeTimeInDay(std::int64_t installTime);
     static int GetLifeTimeInHours(std::int64_t installTime);
     void UpdateLastActivityTime();

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <ranges>
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,25 @@ using engine::Json;
 using engine::WriteStep;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+// Every object in the document, at any depth, as "Key.Key".
+void ObjectPaths(const Json& json, const std::string& path, std::vector<std::string>& paths) {
+    for (const auto& [key, value] : json.Members()) {
+        if (value.IsObject()) {
+            const std::string here = path.empty() ? key : path + "." + key;
+            paths.push_back(here);
+            ObjectPaths(value, here, paths);
+        }
+    }
+}
+
+Json& AtPath(Json& json, std::string_view path) {
+    Json* at = &json;
+    for (const auto part : std::views::split(path, '.')) {
+        at = at->Find(std::string_view(part.begin(), part.end()));
+    }
+    return *at;
+}
 
 std::vector<std::string> KeysOf(const Json& object) {
     std::vector<std::string> keys;
@@ -177,13 +197,7 @@ TEST_F(Save, ShutdownFinishesARequestedSave) {
 TEST_F(Save, AnUnusableSaveIsMovedAsideAndNoEarlierOneIsReplaced) {
     Restart();
     SaveMark(1);
-    std::vector<std::string> broken{"", "{\"Version\": 1", "[]"};
-    for (const char* key : {"LanguagesData", "StatisticData", "ExpansionsData", "UserCurrencyData",
-                            "CharacterData", "OpenTabsData"}) {
-        Json state = Stored();
-        state.Set(key, nullptr);
-        broken.push_back(state.Dump());
-    }
+    const std::vector<std::string> broken{"", "{\"Version\": 1", "[]", "7"};
     for (const std::string& text : broken) {
         Store(text);
         EXPECT_EQ(Restart().User().MaxCompletedLevel, 0) << text;
@@ -215,7 +229,7 @@ TEST_F(Save, ADamagedSaveGivesWayToItsSecondCopy) {
     // Nothing is written until a save is asked for, so the second copy serves again.
     EXPECT_EQ(Restart().User().MaxCompletedLevel, 6);
     EXPECT_EQ(Log.Count("The save is read from its second copy"), 6);
-    EXPECT_EQ(Log.Count("is damaged"), 4);
+    EXPECT_EQ(Log.Count("is damaged"), 3);
     EXPECT_THAT(KeptAside(), testing::UnorderedElementsAreArray(damaged));
 }
 
@@ -280,6 +294,73 @@ TEST_F(Save, AValueThatDoesNotFitKeepsItsDefaultAndTheRestOfTheSave) {
     EXPECT_THAT(KeptAside(), testing::UnorderedElementsAreArray(twice));
 }
 
+// Each record of the save, at any depth, in turn of the wrong type: it reads as a new user's, and the rest
+// of the save stays as it was.
+TEST_F(Save, ARecordThatDoesNotFitKeepsANewUsersValuesAndTheRestOfTheSave) {
+    Restart();
+    ASSERT_TRUE(Game->Users().Reset());
+    Game->Users().OnModelLoaded(Game->Model());
+    Json newUser = Game->User().Write();  // before the identifiers that a new user is given
+
+    Restart().User().UserCurrencyData.Add(CurrencyData(250));
+    Game->User().UpgradesData.HpLevel = 3;
+    Game->User().CharacterData.BaseStatsData.Set(StatName::Damage, 75);
+    Game->User().CompletedTutorials = {"first_roll"};
+    SaveMark(4);
+    const Json good = Stored();
+    const Json loadedGood = Restart().User().Write();
+    std::vector<std::string> records;
+    ObjectPaths(good, "", records);
+    EXPECT_GE(records.size(), 20u);
+
+    for (const std::string& record : records) {
+        for (const char* value : {R"("x")", "3.5", "true", "[1]", "null", "7"}) {
+            SCOPED_TRACE(record + " = " + value);
+            Json state = good;
+            AtPath(state, record) = Json::Parse(value);
+            Game.reset();
+            Store(state.Dump());
+            const std::string misfit = fmt::format("state.json: {}: expected", record);
+            const int misfitsBefore = Log.Count(misfit);
+            Json loaded = Restart().User().Write();
+            EXPECT_FALSE(Game->User().StatisticData.UserId.empty());
+            EXPECT_GT(Log.Count(misfit), misfitsBefore);
+
+            Json expected = loadedGood;
+            AtPath(expected, record) = AtPath(newUser, record);
+            if (record.starts_with("StatisticData")) {  // lost identifiers are made anew
+                for (Json* user : {&loaded, &expected}) {
+                    AtPath(*user, "StatisticData").Set("UserId", "");
+                    AtPath(*user, "StatisticData").Set("deviceId", "");
+                }
+            }
+            EXPECT_EQ(loaded.Dump(), expected.Dump());
+        }
+    }
+}
+
+// So that every fight and screen has only the members to deal with.
+TEST_F(Save, AnEnumerationNumberThatNamesNothingKeepsItsDefault) {
+    Restart();
+    SaveMark(2);
+    const Json good = Stored();
+    for (const char* value : {"-1", "0", "99", "2147483648", "-2147483648", "2147483647", R"("-1")", "1.5"}) {
+        SCOPED_TRACE(value);
+        Json state = good;
+        AtPath(state, "CharacterData").Set("AttackType", Json::Parse(value));
+        AtPath(state, "CharacterData").Set("ProjectileType", Json::Parse(value));
+        AtPath(state, "OpenTabsData").Set("Tabs", Json::Array{Json::Parse(value)});
+        Game.reset();
+        Store(state.Dump());
+        MoraineUserData& user = Restart().User();
+        EXPECT_EQ(user.CharacterData.AttackType, AttackType::Melee);
+        EXPECT_EQ(user.CharacterData.ProjectileType, ProjectileType::Default);
+        EXPECT_THAT(user.OpenTabsData.Tabs, ElementsAre(MetaTabs::Home));
+        EXPECT_EQ(Mark(), 2);
+    }
+    EXPECT_EQ(Log.Count("state.json: CharacterData.AttackType: expected one of Melee, Range"), 8);
+}
+
 TEST_F(Save, MissingGoldIsNeverLostSilently) {
     Restart().User().UserCurrencyData.Add(CurrencyData(250));
     SaveMark(2);
@@ -319,9 +400,9 @@ TEST_F(Save, ASaveThatCannotBeReadIsTriedAgainAndNeverReplaced) {
     SaveMark(5);
     Game.reset();
     const std::string bytes = engine::ReadFile(Path);
-    const std::pair<FileCall, int> failures[] = {{FileCall::Open, EIO},    {FileCall::Open, EMFILE},
-                                                 {FileCall::Open, EACCES}, {FileCall::Read, EAGAIN},
-                                                 {FileCall::Read, EIO},    {FileCall::Open, EINTR}};
+    const std::pair<FileCall, int> failures[] = {
+        {FileCall::Open, EIO}, {FileCall::Open, EMFILE}, {FileCall::Open, EACCES}, {FileCall::Read, EAGAIN},
+        {FileCall::Read, EIO}, {FileCall::Open, EINTR},  {FileCall::Read, EINTR}};
     for (const auto& [call, code] : failures) {
         SCOPED_TRACE(code);
         int left = 2;
@@ -335,9 +416,6 @@ TEST_F(Save, ASaveThatCannotBeReadIsTriedAgainAndNeverReplaced) {
             EXPECT_EQ(Restart().User().MaxCompletedLevel, 5);
         }
         Game.reset();
-        if (code == EINTR) {
-            continue;  // it never lasts
-        }
 
         {
             const engine::FileFaults faults(failing(true));
@@ -383,6 +461,9 @@ TEST_F(Save, ADamagedSaveThatCannotBeRenamedIsCopiedAside) {
         EXPECT_EQ(Restart().User().MaxCompletedLevel, 0);
     }
     EXPECT_EQ(renames, 2);
+    EXPECT_EQ(Log.Count("is damaged (state.json: parse error"), 1);
+    EXPECT_EQ(Log.Count("; it cannot be renamed, so a copy of it is kept as state.json.bad"), 1);
+    EXPECT_EQ(Log.Count("; it cannot be renamed, so a copy of it is kept as state.json.backup.bad"), 1);
     EXPECT_THAT(KeptAside(), ElementsAre("{", "{"));
     EXPECT_EQ(engine::ReadFile(Path), "{");
     SaveMark(1);
@@ -406,6 +487,22 @@ TEST_F(Save, ADamagedSaveThatCannotBeRenamedIsCopiedAside) {
     }
     EXPECT_EQ(Stored().At("MaxCompletedLevel"), 2);
     EXPECT_EQ(std::ranges::count(KeptAside(), "["), 2);
+}
+
+// A soft update's template is asked for first at every start, also when the user is stored.
+TEST_F(Save, TheTemplateIsReadAtEveryStart) {
+    for (int start = 1; start <= 2; ++start) {
+        Game.reset();
+        Game.emplace(Device);
+        Game->Update.Files["state.json"] =
+            R"({"UserCurrencyData": {}, "LanguagesData": {}, "StatisticData": {}, "ExpansionsData": {"Exp": []},
+                "CharacterData": {"BaseStatsData": {"Damage": 61, "Health": 500}}, "OpenTabsData": {"Tabs": [3]}})";
+        Game->Load();
+        EXPECT_EQ(Log.Count("Return config from soft update! ( state.json )"), start);
+        EXPECT_EQ(Game->User().CharacterData.BaseStatsData.GetOr(StatName::Damage), 61);
+        SaveMark(start);
+    }
+    EXPECT_EQ(Mark(), 2);
 }
 
 TEST_F(Save, AnOlderSaveDropsTheSoftUpdateAndKeepsItsVersion) {

@@ -15,6 +15,7 @@
 #include "foundation/settings.hpp"
 #include "foundation/user/i_user_controller.hpp"
 #include "foundation/user/user_data.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "foundation/utils/version_origin.hpp"
 
 namespace moraine {
@@ -135,7 +136,7 @@ void AppsFlyerController::SendScenarioSkipEvent() {
     if (const std::size_t skips = data.skippedScenarioId.size(); skips <= MostReportedSkips) {
         TrackEvent(AppsFlyerEventSkipScenario, {{AppsFlyerEventSkipScenarioKey, std::to_string(skips)}});
     }
-    ++data.sendCountSkip;
+    data.sendCountSkip = Checked::Add(data.sendCountSkip, 1);
     _userController.SaveUserData();
 }
 

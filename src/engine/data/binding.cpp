@@ -1,5 +1,6 @@
 #include "engine/data/binding.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/number_text.hpp"
@@ -110,14 +111,16 @@ std::string ReadString(const Json& json, const JsonContext& context) {
     return json.IsString() ? json.AsString() : json.Dump();
 }
 
+// A number that names no member would reach code that handles only the members.
 std::int64_t ReadEnum(const Json& json, std::span<const EnumEntry> entries, const JsonContext& context) {
+    std::optional<std::int64_t> value;
     if (json.IsNumber()) {
-        return ReadInt(json, INT32_MIN, INT32_MAX, context);
+        value = WholeNumberOf(json);
+    } else if (json.IsString()) {
+        value = ParseEnum(entries, json.AsString());
     }
-    if (json.IsString()) {
-        if (const auto value = ParseEnum(entries, json.AsString())) {
-            return *value;
-        }
+    if (value && std::ranges::count(entries, *value, &EnumEntry::Value) > 0) {
+        return *value;
     }
     std::vector<std::string_view> names;
     for (const EnumEntry& entry : entries) {

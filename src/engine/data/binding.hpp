@@ -108,7 +108,9 @@ const Json::Object& ReadObject(const Json& json, const JsonContext& context);
 
 }  // namespace detail
 
-// Null empties an optional, a pointer, a text or a collection, and leaves any other value as it is.
+// Null empties an optional, a pointer, a text or a collection, and leaves any other value as it is. Where
+// members keep their defaults, a null record or collection is one that does not fit: those are written
+// whole, so a null one has lost what it held. An enumeration is read by a member's name or number only.
 template <class T>
 void ReadJson(const Json& json, T& value, JsonContext& context);
 
@@ -234,10 +236,18 @@ void ReadJson(const Json& json, T& value, JsonContext& context) {
     } else if constexpr (Record<T>) {
         if (!json.IsNull()) {
             ReadMembers(json, value, context);
+        } else if (context.OnMisfit() == JsonContext::Misfit::KeepDefault) {
+            context.FailExpected("an object", json);
         }
     } else if constexpr (detail::Map<T>) {
+        if (json.IsNull() && context.OnMisfit() == JsonContext::Misfit::KeepDefault) {
+            context.FailExpected("an object", json);
+        }
         detail::ReadMap(json, value, context);
     } else if constexpr (detail::Sequence<T>) {
+        if (json.IsNull() && context.OnMisfit() == JsonContext::Misfit::KeepDefault) {
+            context.FailExpected("an array", json);
+        }
         detail::ReadSequence(json, value, context);
     } else {
         if (!json.IsNull()) {
@@ -271,6 +281,24 @@ Json ToJson(const T& value) {
         static_assert(std::is_constructible_v<Json, const T&>,
                       "Describe this type, or declare ToJson for it");
         return Json(value);
+    }
+}
+
+// The member, an enumeration or an optional one, that chooses the class of an item of a polymorphic list.
+// Unlike any other enumeration, it takes a number that names no member, so that the list's reader can skip an
+// item of a kind that it does not know.
+template <class T>
+void ReadKind(const Json& object, std::string_view key, T& kind, JsonContext& context) {
+    const Json* json = object.FindIgnoreCase(key);
+    if (!json || !json->IsNumber()) {
+        return ReadMember(object, key, kind, context);
+    }
+    const JsonContext::Step step(context, key);
+    const std::int64_t number = detail::ReadInt(*json, INT32_MIN, INT32_MAX, context);
+    if constexpr (detail::IsA<T, std::optional>) {
+        kind = static_cast<typename T::value_type>(number);
+    } else {
+        kind = static_cast<T>(number);
     }
 }
 

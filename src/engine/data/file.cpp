@@ -42,12 +42,23 @@ bool Faulted(FileCall call, const fs::path& path) {
     return code != 0;
 }
 
+// A call that a signal interrupts is made again, but not for ever, so that one that is always interrupted
+// fails as any other error does.
+constexpr int InterruptedCallAttempts = 100;
+
+template <class Call>
+auto Uninterrupted(const Call& call) {
+    for (int attempt = 1;; ++attempt) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR || attempt == InterruptedCallAttempts) {
+            return result;
+        }
+    }
+}
+
 int Open(const fs::path& path, int flags) {
-    int descriptor = -1;
-    do {
-        descriptor = Faulted(FileCall::Open, path) ? -1 : open(path.c_str(), flags | O_CLOEXEC, 0644);
-    } while (descriptor < 0 && errno == EINTR);
-    return descriptor;
+    return Uninterrupted(
+        [&] { return Faulted(FileCall::Open, path) ? -1 : open(path.c_str(), flags | O_CLOEXEC, 0644); });
 }
 
 // An open file or folder. Streams can neither sync nor say why they failed.
@@ -65,25 +76,25 @@ public:
     std::string Read() const {
         std::string bytes;
         char buffer[1 << 16];
-        while (const ssize_t count =
-                   Faulted(FileCall::Read, _path) ? -1 : read(_descriptor, buffer, sizeof buffer)) {
-            if (count > 0) {
-                bytes.append(buffer, static_cast<std::size_t>(count));
-            } else if (errno != EINTR) {
+        while (const ssize_t count = Uninterrupted([&] {
+                   return Faulted(FileCall::Read, _path) ? -1 : read(_descriptor, buffer, sizeof buffer);
+               })) {
+            if (count < 0) {
                 Fail("read", _path);
             }
+            bytes.append(buffer, static_cast<std::size_t>(count));
         }
         return bytes;
     }
 
     void Write(std::string_view bytes) const {
         while (!bytes.empty()) {
-            const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
-            if (count >= 0) {
-                bytes.remove_prefix(static_cast<std::size_t>(count));
-            } else if (errno != EINTR) {
+            const ssize_t count =
+                Uninterrupted([&] { return write(_descriptor, bytes.data(), bytes.size()); });
+            if (count < 0) {
                 Fail("write", _path);
             }
+            bytes.remove_prefix(static_cast<std::size_t>(count));
         }
     }
 
@@ -185,7 +196,7 @@ fs::path AsideName(const fs::path& path, std::string_view suffix) {
     return name;
 }
 
-fs::path MoveAside(const fs::path& path, std::optional<std::string_view> bytes) {
+Aside MoveAside(const fs::path& path, std::optional<std::string_view> bytes) {
     const fs::path aside = AsideName(path);
     try {
         RenameFile(path, aside);
@@ -194,8 +205,9 @@ fs::path MoveAside(const fs::path& path, std::optional<std::string_view> bytes) 
             throw;
         }
         WriteFileAtomically(aside, *bytes);
+        return {aside, true};
     }
-    return aside;
+    return {aside, false};
 }
 
 fs::path KeepAside(const fs::path& path, std::string_view bytes) {

@@ -34,11 +34,16 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 
 // The first of "NAME.bad", "NAME.bad.1", "NAME.bad.2"… that names nothing; `suffix` stands for ".bad".
 std::filesystem::path AsideName(const std::filesystem::path& path, std::string_view suffix = ".bad");
+
+// Where a file was put aside, and whether it went there or only a copy of it did.
+struct Aside {
+    std::filesystem::path Path;
+    bool Copied = false;
+};
 // Puts a file that is of no use as it stands out of the way under its `AsideName`, never over an earlier
-// one, and returns that name. When it cannot be renamed and `bytes`, its content, are known, they are written
-// there instead. Throws when neither can be done.
-std::filesystem::path MoveAside(const std::filesystem::path& path,
-                                std::optional<std::string_view> bytes = std::nullopt);
+// one. When it cannot be renamed and `bytes`, its content, are known, they are written there instead, and the
+// file stays where it was. Throws when neither can be done.
+Aside MoveAside(const std::filesystem::path& path, std::optional<std::string_view> bytes = std::nullopt);
 // Writes a copy of a file's content, `bytes`, under its `AsideName` and returns that name.
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view bytes);
 

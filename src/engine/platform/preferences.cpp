@@ -101,9 +101,11 @@ void Preferences::Load() {
 
 void Preferences::PutAside(std::optional<std::string_view> bytes, std::string_view why) {
     try {
-        const std::filesystem::path aside = MoveAside(_file, bytes);
-        Log::Warning(fmt::format("The preferences cannot be used and start afresh; they are kept as {}: {}",
-                                 aside.string(), why));
+        const Aside aside = MoveAside(_file, bytes);
+        Log::Warning(
+            fmt::format("The preferences cannot be used and start afresh; {} {}: {}",
+                        aside.Copied ? "they cannot be renamed, so they are copied to" : "they are kept as",
+                        aside.Path.string(), why));
     } catch (const std::exception& error) {
         // Writing would destroy them.
         _file.clear();

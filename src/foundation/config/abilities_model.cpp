@@ -38,7 +38,7 @@ std::shared_ptr<BaseAbility> ReadAbilityOf(AbilityType type, const engine::Json&
 static void ReadJson(const engine::Json& json, std::shared_ptr<BaseAbility>& ability,
                      engine::JsonContext& context) {
     auto type = AbilityType::None;
-    engine::ReadMember(json, "Type", type, context);
+    engine::ReadKind(json, "Type", type, context);
     ability = ReadAbilityOf(type, json, context);
 }
 

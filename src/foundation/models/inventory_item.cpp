@@ -16,7 +16,7 @@ std::shared_ptr<IInventoryItem> ReadItem(const engine::Json& json, engine::JsonC
 
 void ReadJson(const engine::Json& json, std::shared_ptr<IInventoryItem>& item, engine::JsonContext& context) {
     auto type = InventoryItemType::None;
-    engine::ReadMember(json, "Type", type, context);
+    engine::ReadKind(json, "Type", type, context);
     switch (type) {
         case InventoryItemType::Recipes:
             item = ReadItem<RecipeItem>(json, context);

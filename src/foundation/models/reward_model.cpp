@@ -10,7 +10,7 @@ namespace moraine {
 static void ReadJson(const engine::Json& json, std::shared_ptr<IReward>& reward,
                      engine::JsonContext& context) {
     auto type = RewardType::none;
-    engine::ReadMember(json, "Type", type, context);
+    engine::ReadKind(json, "Type", type, context);
     if (type == RewardType::gold) {
         int value = 0;
         engine::ReadMember(json, "Value", value, context);

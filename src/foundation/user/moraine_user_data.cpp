@@ -1,6 +1,7 @@
 #include "foundation/user/moraine_user_data.hpp"
 
 #include "engine/data/binding.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "game/board/level/level_config.hpp"
 
 namespace moraine {
@@ -15,14 +16,12 @@ BOOST_DESCRIBE_STRUCT(SavedLevel, (), (LevelConfig))
 }  // namespace
 
 void UpgradesData::IncreaseLevel() {
-    ++CurrentLevel;
+    CurrentLevel = Checked::Add(CurrentLevel, 1);
     AttackLevel = HpLevel = DefLevel = 1;
 }
 
 void MoraineUserData::Read(const engine::Json& json, engine::JsonContext& context) {
     UserData::Read(json, context);
-    RequireObject(json, "CharacterData", context);
-    RequireObject(json, "OpenTabsData", context);
     engine::ReadMembers(json, *this, context);
 
     std::optional<SavedLevel> level;

@@ -41,10 +41,11 @@ void SaveFile::WriteBackup(const std::string& state) const {
     WriteWithAttempts(_backupPath, state, {});
 }
 
-std::filesystem::path SaveFile::KeepAside(const std::filesystem::path& path, const std::string& bytes,
-                                          bool keepFile) {
+engine::Aside SaveFile::KeepAside(const std::filesystem::path& path, const std::string& bytes,
+                                  bool keepFile) {
     try {
-        return keepFile ? engine::KeepAside(path, bytes) : engine::MoveAside(path, bytes);
+        return keepFile ? engine::Aside{engine::KeepAside(path, bytes), true}
+                        : engine::MoveAside(path, bytes);
     } catch (const std::exception&) {
         const std::lock_guard lock(_held->Mutex);
         _held->Files.push_back({path, bytes});

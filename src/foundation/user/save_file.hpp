@@ -32,11 +32,10 @@ public:
     void WriteBackup(const std::string& state) const;
 
     // Puts one of the two files, whose content is `bytes`, out of the way as "NAME.bad", "NAME.bad.1" and so
-    // on, or keeps a copy of it there when `keepFile`. When neither can be done, the bytes are held, and
-    // every write first tries again to keep them; a write fails for as long as they cannot be kept. Returns
-    // where they are, or throws why they are not.
-    std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string& bytes,
-                                    bool keepFile);
+    // on, or keeps a copy of it there when `keepFile` or when it cannot be renamed. When neither can be done,
+    // the bytes are held, and every write first tries again to keep them; a write fails for as long as they
+    // cannot be kept. Returns where they are, or throws why they are not.
+    engine::Aside KeepAside(const std::filesystem::path& path, const std::string& bytes, bool keepFile);
 
     // Lets a test watch or fail the steps of a write of the save.
     engine::WriteObserver Observer;

@@ -53,12 +53,12 @@ void DeleteFilesIn(const std::filesystem::path& folder) {
 // One of the save's two files, as it was found.
 struct UserController::StoredFile {
     std::filesystem::path Path;
-    std::optional<std::string> Bytes;  // none: there is no such file
-    std::unique_ptr<IUserData> User;   // null: none, or a damaged one
+    std::optional<std::string> Bytes;      // none: there is no such file
+    std::optional<engine::Json> Document;  // none: none, or a damaged one
     std::string Damage;
-    std::vector<std::string> Misfits;  // values that kept their defaults
+    std::vector<std::string> Misfits;  // values that keep their defaults
 
-    bool IsWhole() const { return User && Misfits.empty(); }
+    bool IsWhole() const { return Document && Misfits.empty(); }
 };
 
 UserController::UserController(IResourceManager& resourceManager,
@@ -89,16 +89,14 @@ void UserController::OnModelLoaded(const ISystemModel& systemModel) {
 }
 
 void UserController::LoadState() {
+    // First, whether or not a new user is made: it also gives a stored user what the save lacks.
+    std::unique_ptr<IUserData> fresh = ReadTemplate();
     _logger.Log("State Path: " + _stateFile.Path().string());
-    std::unique_ptr<IUserData> stored = std::move(_stored);
-    if (stored) {
-        stored->StateValidated = false;
-        if (VersionOrigin::VersionChanged(stored->Version)) {
-            stored->StateNeedValidate = true;
-            SoftUpdateController::DropSoftUpdate(_platform.Prefs());
-        }
+    if (const std::optional<engine::Json> stored = std::exchange(_stored, std::nullopt)) {
+        ReplaceUser(LoadStored(*stored, fresh ? std::move(fresh) : MakeUser()));
+    } else {
+        ReplaceUser(CreateUser(std::move(fresh)));
     }
-    ReplaceUser(stored ? std::move(stored) : CreateUser());
     _user->Change.Subscribe(*this, &UserController::UserDataChangeHandler);
     for (IOnUserInitialize* initializer : std::exchange(_initializers, {})) {
         initializer->OnUserDataLoad(*_user);
@@ -188,16 +186,16 @@ std::unique_ptr<IUserData> UserController::ParseUser(std::string_view text, std:
 
 // The save, else its second copy. What is not loaded as it stands is kept aside, since the next write
 // replaces it.
-std::unique_ptr<IUserData> UserController::ReadUser() {
+std::optional<engine::Json> UserController::ReadUser() {
     StoredFile current = Examine(_stateFile.Path());
     if (current.IsWhole()) {
-        return std::move(current.User);
+        return std::move(current.Document);
     }
     StoredFile backup = Examine(_stateFile.BackupPath());
-    StoredFile* loaded = backup.IsWhole() ? &backup
-                         : current.User   ? &current
-                         : backup.User    ? &backup
-                                          : nullptr;
+    StoredFile* loaded = backup.IsWhole()   ? &backup
+                         : current.Document ? &current
+                         : backup.Document  ? &backup
+                                            : nullptr;
     for (StoredFile* file : {&current, &backup}) {
         if (file->Bytes && !file->IsWhole()) {
             PutAside(*file, file == loaded);
@@ -206,7 +204,7 @@ std::unique_ptr<IUserData> UserController::ReadUser() {
     if (loaded == &backup) {
         _logger.LogWarn("The save is read from its second copy " + backup.Path.string());
     }
-    return loaded ? std::move(loaded->User) : nullptr;
+    return loaded ? std::move(loaded->Document) : std::nullopt;
 }
 
 UserController::StoredFile UserController::Examine(const std::filesystem::path& path) const {
@@ -223,8 +221,11 @@ UserController::StoredFile UserController::Examine(const std::filesystem::path& 
         return file;
     }
     try {
-        engine::JsonContext context(path.filename().string(), engine::JsonContext::Misfit::KeepDefault);
-        file.User = ParseUser(*file.Bytes, path.filename().string(), context);
+        const std::string name = path.filename().string();
+        engine::Json document = engine::Json::Parse(*file.Bytes, name);
+        engine::JsonContext context(name, engine::JsonContext::Misfit::KeepDefault);
+        MakeUser()->Read(document, context);
+        file.Document = std::move(document);
         file.Misfits = context.Notes();
     } catch (const std::exception& error) {
         file.Damage = error.what();
@@ -237,20 +238,43 @@ void UserController::PutAside(const StoredFile& file, bool loaded) {
         _logger.LogError(misfit);
     }
     const std::string name = file.Path.filename().string();
-    const std::string what = file.User ? fmt::format("The save {} has values that do not fit (above)", name)
-                                       : fmt::format("The save {} is damaged ({})", name, file.Damage);
+    const std::string what = file.Document
+                                 ? fmt::format("The save {} has values that do not fit (above)", name)
+                                 : fmt::format("The save {} is damaged ({})", name, file.Damage);
     try {
-        const std::filesystem::path aside = _stateFile.KeepAside(file.Path, *file.Bytes, loaded);
-        _logger.LogError(fmt::format("{}; {} kept as {}", what, loaded ? "a copy of it is" : "it is",
-                                     aside.filename().string()));
+        const engine::Aside aside = _stateFile.KeepAside(file.Path, *file.Bytes, loaded);
+        const char* how = loaded         ? "a copy of it is kept as"
+                          : aside.Copied ? "it cannot be renamed, so a copy of it is kept as"
+                                         : "it is kept as";
+        _logger.LogError(fmt::format("{}; {} {}", what, how, aside.Path.filename().string()));
     } catch (const std::exception& error) {
         _logger.LogError(fmt::format("{}, and cannot be kept aside; it is not written over until it is: {}",
                                      what, error.what()));
     }
 }
 
-std::unique_ptr<IUserData> UserController::CreateUser() const {
-    std::unique_ptr<IUserData> user = ReadTemplate();
+// Read over a new user's values, so that a record or a value that does not fit keeps that, and the rest
+// of the save stays. The notes were logged when the file was examined.
+std::unique_ptr<IUserData> UserController::LoadStored(const engine::Json& stored,
+                                                      std::unique_ptr<IUserData> user) const {
+    engine::JsonContext context(StateFileName, engine::JsonContext::Misfit::KeepDefault);
+    user->Read(stored, context);
+    user->StateValidated = false;
+    if (VersionOrigin::VersionChanged(user->Version)) {
+        user->StateNeedValidate = true;
+        SoftUpdateController::DropSoftUpdate(_platform.Prefs());
+    }
+    // Identifiers that did not fit are lost, and the A/B slots and the statistics need them.
+    for (std::string* id : {&user->StatisticData.UserId, &user->StatisticData.deviceId}) {
+        if (id->empty()) {
+            *id = engine::NewGuid();
+            _logger.LogWarn("The save has lost an identifier of the user; it gets a new one");
+        }
+    }
+    return user;
+}
+
+std::unique_ptr<IUserData> UserController::CreateUser(std::unique_ptr<IUserData> user) const {
     if (!user) {
         throw std::runtime_error("The default save is missing");
     }

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/container.hpp"
+#include "engine/data/json.hpp"
 #include "foundation/config/config_source.hpp"
 #include "foundation/config/i_configs_controller.hpp"
 #include "foundation/logger.hpp"
@@ -63,11 +65,13 @@ private:
 
     std::unique_ptr<IUserData> ParseUser(std::string_view text, std::string_view fileName,
                                          engine::JsonContext& context) const;
-    std::unique_ptr<IUserData> ReadUser();
+    std::optional<engine::Json> ReadUser();
     StoredFile Examine(const std::filesystem::path& path) const;
     // `loaded`: the user comes from this file, so it stays where it is and a copy is kept.
     void PutAside(const StoredFile& file, bool loaded);
-    std::unique_ptr<IUserData> CreateUser() const;
+    std::unique_ptr<IUserData> LoadStored(const engine::Json& stored, std::unique_ptr<IUserData> user) const;
+    // From the template; throws when there is none.
+    std::unique_ptr<IUserData> CreateUser(std::unique_ptr<IUserData> user) const;
     void UserDataChangeHandler();
     engine::Task<> SaveWhileNeeded(bool addDelay);
     engine::Task<> SaveUser();
@@ -77,7 +81,7 @@ private:
     engine::Platform& _platform;
     ILogger<IUserController>& _logger;
     SaveFile _stateFile;
-    std::unique_ptr<IUserData> _stored;  // read, and not loaded yet
+    std::optional<engine::Json> _stored;  // read, and not loaded yet
     std::unique_ptr<IUserData> _user;
     std::vector<std::unique_ptr<IUserData>> _replacedUsers;
     std::vector<IOnUserInitialize*> _initializers;

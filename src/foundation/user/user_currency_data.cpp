@@ -28,14 +28,14 @@ std::int64_t UserCurrencyData::GetValue(Types type) const {
 }
 
 std::int64_t UserCurrencyData::GetViewValue(Types type) const {
-    return Currencies.At(type).Value() - GetDelayedValues(type);
+    return Checked::Subtract(Currencies.At(type).Value(), GetDelayedValues(type));
 }
 
 std::int64_t UserCurrencyData::GetDelayedValues(Types type) const {
     std::int64_t sum = 0;
     const auto addUp = [&](const auto& delays) {
         for (const CurrencyDataDelay& delay : delays) {
-            sum += delay.Type == type ? delay.Value : 0;
+            sum = Checked::Add(sum, delay.Type == type ? delay.Value : 0);
         }
     };
     addUp(_delaysByTime);
@@ -132,7 +132,7 @@ engine::Task<> UserCurrencyData::AddDelayWithTime(CurrencyDataDelay delayedCurre
 }
 
 void UserCurrencyData::ReportViewChange(Types type, std::int64_t change, std::int64_t viewValue) const {
-    ViewMoneyAmountChanged.Raise(type, viewValue - change, viewValue);
+    ViewMoneyAmountChanged.Raise(type, Checked::Subtract(viewValue, change), viewValue);
 }
 
 void ReadJson(const engine::Json& json, UserCurrencyData& data, engine::JsonContext& context) {

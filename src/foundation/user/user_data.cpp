@@ -5,9 +5,6 @@
 namespace moraine {
 
 void UserData::Read(const engine::Json& json, engine::JsonContext& context) {
-    for (const char* key : {"LanguagesData", "StatisticData", "ExpansionsData", "UserCurrencyData"}) {
-        RequireObject(json, key, context);
-    }
     engine::ReadMembers(json, *this, context);
     engine::ReadMember(json, "CurrentLanguage", _currentLanguage, context);
     engine::ReadMember(json, "IsActiveVibration", _isActiveVibration, context);
@@ -36,13 +33,6 @@ void UserData::SetIsActiveVibration(bool isActive) {
     _isActiveVibration = isActive;
     VibrationEnableChange.Raise(isActive);
     Change.Raise();
-}
-
-void UserData::RequireObject(const engine::Json& json, std::string_view key, engine::JsonContext& context) {
-    const engine::Json* member = json.FindIgnoreCase(key);
-    if (!member || !member->IsObject()) {
-        context.Fail(fmt::format("the object \"{}\" is missing", key));
-    }
 }
 
 }  // namespace moraine

@@ -24,7 +24,8 @@ public:
 
     virtual ~UserData() = default;
 
-    // Throws engine::DataError when the document does not fit or lacks an object that every user has.
+    // Throws engine::DataError when the document does not fit, unless the context lets its members keep
+    // their values.
     virtual void Read(const engine::Json& json, engine::JsonContext& context);
     virtual engine::Json Write() const;
 
@@ -58,9 +59,6 @@ public:
     std::int64_t LocalTime = 0;
     std::int64_t ServerTime = 0;
     std::int64_t ServerLocalTime = 0;
-
-protected:
-    static void RequireObject(const engine::Json& json, std::string_view key, engine::JsonContext& context);
 
 private:
     std::string _currentLanguage;

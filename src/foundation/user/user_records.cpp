@@ -28,10 +28,14 @@ bool ExpansionsData::LoadedCheck(ResourceGroup expansion) const {
 }
 
 void ReadJson(const engine::Json& json, ExpansionsData& data, engine::JsonContext& context) {
-    std::set<ResourceGroup> stored;
+    engine::detail::ReadObject(json, context);
+    // Numbers, since a group that this version does not know is dropped rather than refused.
+    std::set<std::int64_t> stored;
     engine::ReadMember(json, "Exp", stored, context);
     data.Exp = engine::EnumValues<ResourceGroup>();
-    std::erase_if(data.Exp, [&stored](ResourceGroup group) { return !stored.contains(group); });
+    std::erase_if(data.Exp, [&stored](ResourceGroup group) {
+        return !stored.contains(static_cast<std::int64_t>(group));
+    });
 }
 
 }  // namespace moraine

@@ -5,8 +5,9 @@
 #include <limits>
 #include <utility>
 
-// Conversions and sums of numbers that come from outside (tables, saves, preferences), where a plain cast
-// or sum could leave the range of its type. Each result is clamped to that range; a NaN gives 0.
+// Conversions and arithmetic of numbers that come from outside (tables, saves, preferences), where a plain
+// cast, sum, difference or negation could leave the range of its type. Each result is clamped to that
+// range; a NaN gives 0.
 namespace moraine::Checked {
 
 // The value without its fraction, like a cast, but kept within T.
@@ -44,7 +45,7 @@ T Narrow(U value) {
     return static_cast<T>(value);
 }
 
-// Sums and products in the type of the left operand, which stop at its bounds.
+// Sums, differences and products in the type of the left operand, which stop at its bounds.
 template <std::integral T, std::integral U>
 T Add(T left, U right) {
     T sum{};
@@ -61,6 +62,11 @@ T Subtract(T left, U right) {
         return right < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
     }
     return difference;
+}
+
+template <std::integral T>
+T Negate(T value) {
+    return Subtract(T{0}, value);
 }
 
 template <std::integral T, std::integral U>

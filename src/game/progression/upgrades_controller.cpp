@@ -98,8 +98,10 @@ std::int64_t UpgradesController::IncreaseStatLevel(StatName stat) {
         return 0;
     }
     const UpgradeModel& row = *CurrentUpgradeModel();
-    ++(User().UpgradesData.*fields->Counter);
-    User().UpgradesData.*fields->Bonus += row.*fields->Step;
+    int& counter = User().UpgradesData.*fields->Counter;
+    counter = Checked::Add(counter, 1);
+    std::int64_t& bonus = User().UpgradesData.*fields->Bonus;
+    bonus = Checked::Add(bonus, row.*fields->Step);
     ReportStat(stat);
     _rewardController.ChangeBalance([&] { User().UserCurrencyData.SpendMoney(CurrencyData(row.Cost)); });
 
@@ -114,7 +116,7 @@ std::string UpgradesController::GetCurrentRank() const {
 }
 
 std::string UpgradesController::GetOldRank() const {
-    return RankTitle(User().UpgradesData.CurrentLevel - 1);
+    return RankTitle(Checked::Subtract(User().UpgradesData.CurrentLevel, 1));
 }
 
 MoraineUserData& UpgradesController::User() const {

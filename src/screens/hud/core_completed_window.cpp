@@ -111,8 +111,8 @@ void CoreCompletedWindow::PayRunGold() {
     // Events can cost more than the run has earned.
     const std::int64_t balance =
         _userController->GetState()->UserCurrencyData.GetValue(CurrencyData::Types::Hard);
-    const auto gold = Checked::Narrow<int>(
-        std::max<std::int64_t>(_coreScene->MoraineLevelData().LevelState.EarnMetaValue(), -balance));
+    const auto gold = Checked::Narrow<int>(std::max<std::int64_t>(
+        _coreScene->MoraineLevelData().LevelState.EarnMetaValue(), Checked::Negate(balance)));
     _rewardValue->Value = std::to_string(gold);
     engine::RebuildLayout(_rewardObject->GetNode());
     _rewardController->ApplyReward(RewardModel(std::make_shared<GoldReward>(gold)),

@@ -35,7 +35,7 @@ struct TutorialStepsConvertor {
 struct TutorialStartConditionConverter {
     static std::shared_ptr<StartCondition> Read(const Json& json, JsonContext& context) {
         std::optional<StartConditionType> type;
-        engine::ReadMember(json, "type", type, context);
+        engine::ReadKind(json, "type", type, context);
         if (!type) {
             context.FailExpected("a start condition with a type", json);
         }

@@ -76,6 +76,9 @@ TEST(Binding, ErrorsNameTheFileAndTheKey) {
         {R"({"Count": 1.5})", "a.json: Count: expected a whole number, found 1.5"},
         {R"({"Count": 3000000000})", "a.json: Count: expected -2147483648 to 2147483647, found 3000000000"},
         {R"({"Weights": []})", "a.json: Weights: expected an object, found an array"},
+        // A number is taken only where it names a member.
+        {R"({"Shapes": [{"Fill": 9}]})", "a.json: Shapes[0].Fill: expected one of Red, Green, Blue, found 9"},
+        {R"({"Weights": {"-1": 2}})", R"(a.json: Weights.-1: expected one of Red, Green, Blue, found "-1")"},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(ErrorOf([&] { ParseJson<Drawing>(test.first, "a.json"); }), test.second);
@@ -106,6 +109,26 @@ TEST(Binding, CanLetAMemberThatDoesNotFitKeepItsValue) {
                              "it keeps its default"));
     EXPECT_EQ(ErrorOf([&] { ParseJson<Drawing>(text, "a.json"); }),
               "a.json: Name: expected a text, found an array");
+}
+
+TEST(Binding, WhereMembersKeepTheirValuesANullCollectionDoesNotFit) {
+    const char* text = R"({"Weights": null, "Shapes": null, "Flags": null})";
+    Drawing drawing;
+    drawing.Flags = {true};
+    drawing.Weights.Set(Colour::Blue, 2);
+    drawing.Shapes = {std::make_shared<Circle>()};
+    JsonContext context("a.json", JsonContext::Misfit::KeepDefault);
+    ReadJson(Json::Parse(text), drawing, context);
+    EXPECT_FALSE(drawing.Flags) << "null is what an optional is written as";
+    EXPECT_EQ(drawing.Weights.size(), 1u);
+    EXPECT_EQ(drawing.Shapes.size(), 1u);
+    EXPECT_THAT(context.Notes(),
+                testing::ElementsAre("a.json: Weights: expected an object, found null; it keeps its default",
+                                     "a.json: Shapes: expected an array, found null; it keeps its default"));
+
+    const auto emptied = ParseJson<Drawing>(text);
+    EXPECT_EQ(emptied.Weights.size(), 0u);
+    EXPECT_TRUE(emptied.Shapes.empty());
 }
 
 TEST(Json, RefusesHostileInput) {

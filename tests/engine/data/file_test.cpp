@@ -67,7 +67,7 @@ TEST_F(FileTest, WhatIsPutAsideNeverReplacesAnEarlierCopy) {
     fs::create_symlink(_folder.Path() / "nowhere", links);
     for (const char* bytes : {"first", "second", "third"}) {
         WriteFile(_file, bytes);
-        MoveAside(_file);
+        EXPECT_FALSE(MoveAside(_file).Copied);
         EXPECT_FALSE(exists(_file));
     }
     EXPECT_EQ(ReadFile(_folder.Path() / "state.json.bad"), "first");
@@ -82,7 +82,9 @@ TEST_F(FileTest, WhatIsPutAsideNeverReplacesAnEarlierCopy) {
         return call == FileCall::Rename && path == _file ? EBUSY : 0;
     });
     EXPECT_EQ(ErrorOf([&] { MoveAside(_file); }), EBUSY);
-    EXPECT_EQ(MoveAside(_file, "fourth").filename(), "state.json.bad.5");
+    const Aside copied = MoveAside(_file, "fourth");
+    EXPECT_EQ(copied.Path.filename(), "state.json.bad.5");
+    EXPECT_TRUE(copied.Copied);
     EXPECT_EQ(ReadFile(_file), "fourth");
     EXPECT_EQ(ReadFile(_folder.Path() / "state.json.bad.5"), "fourth");
     EXPECT_EQ(AsideName(_file, ".damaged").filename(), "state.json.damaged");

@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/tweens.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "presentation/widgets/ready_to_use_animations.hpp"
 
 namespace moraine {
@@ -21,7 +22,7 @@ constexpr float FadeTime = 0.1f;
 constexpr float CountTime = 0.8f;
 
 std::string Rounded(float value) {
-    return std::to_string(static_cast<long long>(std::nearbyint(value)));
+    return std::to_string(Checked::Truncate<long long>(std::nearbyint(value)));
 }
 
 }  // namespace

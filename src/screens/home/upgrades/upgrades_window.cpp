@@ -121,7 +121,7 @@ void UpgradesWindow::UpdateRank() {
 
 void UpgradesWindow::UpdateRankBonus() {
     const int rank = _userController->GetState()->UpgradesData.CurrentLevel;
-    const UpgradeRankModel* next = _upgradesController->GetRankModelByIndex(rank + 1);
+    const UpgradeRankModel* next = _upgradesController->GetRankModelByIndex(Checked::Add(rank, 1));
     const bool shown = next && _upgradesController->CurrentUpgradeModel();
     _rankBonus->GetNode().SetActive(shown);
     if (shown) {
@@ -135,14 +135,16 @@ void UpgradesWindow::UpdateRankBonus() {
 
 void UpgradesWindow::UpdateLevels() {
     const int rank = _userController->GetState()->UpgradesData.CurrentLevel;
-    _prevLevelText->Value = std::to_string(rank * LevelsPerRank);
-    _nextLevelText->Value = AtTopRank() ? _localeController->GetTranslation("upgrades_max")
-                                        : std::to_string(rank * LevelsPerRank + LevelsPerRank);
+    _prevLevelText->Value = std::to_string(Checked::Multiply(rank, LevelsPerRank));
+    _nextLevelText->Value =
+        AtTopRank() ? _localeController->GetTranslation("upgrades_max")
+                    : std::to_string(Checked::Add(Checked::Multiply(rank, LevelsPerRank), LevelsPerRank));
 }
 
 void UpgradesWindow::UpdateSlider() {
     const UpgradesData& data = _userController->GetState()->UpgradesData;
-    const int bought = data.AttackLevel + data.HpLevel + data.DefLevel - 3;
+    const int bought =
+        Checked::Subtract(Checked::Add(Checked::Add(data.AttackLevel, data.HpLevel), data.DefLevel), 3);
     _slider->SetValue(_levelChanged || AtTopRank() ? 1 : static_cast<float>(bought) / SliderSteps);
 }
 

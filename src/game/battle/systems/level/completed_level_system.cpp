@@ -1,6 +1,7 @@
 #include "game/battle/systems/level/completed_level_system.hpp"
 
 #include "foundation/user/moraine_user_data.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "game/battle/model/moraine_level_data.hpp"
 
 namespace moraine {
@@ -12,7 +13,7 @@ void CompletedLevelSystem::OnUpdate() {
     }
     _isHandled = true;
     if (!state.Lose) {
-        ++_userData.MaxCompletedLevel;
+        _userData.MaxCompletedLevel = Checked::Add(_userData.MaxCompletedLevel, 1);
     }
 }
 
