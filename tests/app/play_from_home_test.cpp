@@ -136,12 +136,13 @@ constexpr const char* FifthLevel = R"({"LevelConfig": {"Rounds": 4, "ResourceGro
 TEST(PlayFromHome, ThePlayerPlaysTheLastLocationThatTheTablesAndTheLevelFilesHave) {
     struct Case {
         const char* Name;
-        int Locations;       // in the tables; 0 for the shipped five
-        int ExtraLevels;     // level files beyond the five shipped
-        int Place, Records;  // in the save
-        int FirstIndex;      // the index in the save's first record
-        int Played;          // the location whose level starts
-        bool Win = false;    // the player wins a level at home before PLAY
+        int Locations;         // in the tables; 0 for the shipped five
+        int ExtraLevels;       // level files beyond the five shipped
+        int Place, Records;    // in the save
+        int FirstIndex;        // the index in the save's first record
+        int Played;            // the location whose level starts
+        bool Win = false;      // the player wins a level at home before PLAY
+        bool Refused = false;  // the extra level files break a rule, and have no shipped copy
     };
     const Case cases[] = {
         {"two locations for a player at the fifth", 2, 0, 4, 5, 0, 1},
@@ -149,6 +150,7 @@ TEST(PlayFromHome, ThePlayerPlaysTheLastLocationThatTheTablesAndTheLevelFilesHav
         {"seven locations for a player at the sixth", 7, 0, 5, 7, 0, 4},
         {"the update gone, at the sixth", 0, 0, 5, 7, 0, 4},
         {"the update back, at the sixth", 7, 2, 5, 7, 0, 5},
+        {"the update back with its levels refused, at the sixth", 7, 2, 5, 7, 0, 4, false, true},
         {"a record of index -1", 0, 0, 0, 5, -1, 0},
         {"a record of index 2^31 - 1", 0, 0, 0, 5, 2147483647, 0},
         {"a record of index -2^31", 0, 0, 0, 5, -2147483647 - 1, 0},
@@ -164,7 +166,11 @@ TEST(PlayFromHome, ThePlayerPlaysTheLastLocationThatTheTablesAndTheLevelFilesHav
             game.Update("locations.json", Locations(test.Locations));
         }
         for (int extra = 5; extra < 5 + test.ExtraLevels; ++extra) {
-            game.Update(fmt::format("{}.json", extra), FifthLevel);
+            std::string level = FifthLevel;
+            if (test.Refused) {
+                level.replace(level.find("\"Rounds\": 4"), 12, "\"Rounds\": 0");
+            }
+            game.Update(fmt::format("{}.json", extra), level);
         }
         game.ComeHome(player);
         if (test.Win) {
@@ -184,7 +190,11 @@ TEST(PlayFromHome, ThePlayerPlaysTheLastLocationThatTheTablesAndTheLevelFilesHav
                       player.GameData.LocationsData[record].CompletedWaves);
         }
         EXPECT_EQ(saved.LocationsRewards.size(), 1u);
-        EXPECT_THAT(game.Errors(), IsEmpty());
+        if (test.Refused) {
+            EXPECT_THAT(game.Errors(), AllOf(testing::Not(IsEmpty()), Each(HasSubstr("5.json"))));
+        } else {
+            EXPECT_THAT(game.Errors(), IsEmpty());
+        }
     }
 }
 

@@ -42,18 +42,33 @@ StartLevelController::StartLevelController(IResourceManager& resourceManager, IU
       _logger(logger) {}
 
 engine::Task<bool> StartLevelController::LoadNextLevel() {
-    const LocationData location = _locationController.CurrentLocation();
-    _logger.Log(fmt::format("Try to load next level : currentLevel = {0} levelName = {0} levelQuantity = {1}",
-                            location.Index, location.Quantity));
-    std::string levelURL;
-    HasDiffusionLevel(levelURL, std::to_string(location.Index));
-    const std::optional<std::string> found = FindLevelFile(levelURL, location.Index);
-    _loadedLevel = levelURL;
-    if (!found) {
-        throw engine::DataError(fmt::format("There is no level file '{}'", levelURL));
+    std::shared_ptr<const LevelFiles> files;
+    for (bool read = false; !read;) {
+        const LocationData location = _locationController.CurrentLocation();
+        _logger.Log(
+            fmt::format("Try to load next level : currentLevel = {0} levelName = {0} levelQuantity = {1}",
+                        location.Index, location.Quantity));
+        std::string levelURL;
+        HasDiffusionLevel(levelURL, std::to_string(location.Index));
+        const std::optional<std::string> found = FindLevelFile(levelURL, location.Index);
+        _loadedLevel = levelURL;
+        if (!found) {
+            throw engine::DataError(fmt::format("There is no level file '{}'", levelURL));
+        }
+        try {
+            files = co_await ReadLevelFiles(_resourceManager, _catalogue, *found);
+            read = true;
+        } catch (const std::exception& error) {
+            // A location whose level cannot be read, such as an update's own that is refused and has no
+            // shipped copy, is never current again: the player goes on from the one before it. When no
+            // other can be played, the failure is the caller's.
+            if (!_unreadable.insert(*found).second ||
+                _locationController.CurrentLocation().Index == location.Index) {
+                throw;
+            }
+            _logger.LogError(fmt::format("The level '{}' cannot be played: {}", *found, error.what()));
+        }
     }
-    const std::shared_ptr<const LevelFiles> files =
-        co_await ReadLevelFiles(_resourceManager, _catalogue, *found);
     std::shared_ptr<MoraineLevelData> levelData;
     if (files) {
         levelData = std::make_shared<MoraineLevelData>();
@@ -68,7 +83,8 @@ engine::Task<bool> StartLevelController::LoadNextLevel() {
 bool StartLevelController::HasLevel(int locationIndex) const {
     std::string levelURL;
     HasDiffusionLevel(levelURL, std::to_string(locationIndex));
-    return FindLevelFile(levelURL, locationIndex).has_value();
+    const std::optional<std::string> found = FindLevelFile(levelURL, locationIndex);
+    return found && !_unreadable.contains(*found);
 }
 
 engine::Task<std::optional<std::string>> StartLevelController::GetLevelSource(std::string levelURL,

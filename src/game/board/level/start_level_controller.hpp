@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/event.hpp"
@@ -30,7 +31,8 @@ public:
 
     // Fails, and changes nothing, when the file is missing or the shipped one is malformed.
     engine::Task<bool> LoadNextLevel();
-    // Whether the location of that index has a level file, under any of the names that are tried.
+    // Whether the location of that index has a level file, under any of the names that are tried, that has
+    // not failed to be read.
     bool HasLevel(int locationIndex) const;
     // Drops the name's postfixes one by one until a file is found.
     engine::Task<std::optional<std::string>> GetLevelSource(std::string levelURL, int nextLevel);
@@ -59,6 +61,7 @@ private:
     engine::Catalogue& _catalogue;
     ILogger<StartLevelController>& _logger;
     std::string _loadedLevel;
+    std::set<std::string> _unreadable;  // level files that failed to be read in this game
 };
 
 }  // namespace moraine
