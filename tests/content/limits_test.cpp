@@ -41,6 +41,8 @@ TEST_F(ShippedLimits, EveryTableAndLevelFileKeepsTheRulesOfTheGameAndOurBalance)
     EXPECT_THAT(both(Model.UpgradesModel.Upgrades), IsEmpty());
     EXPECT_THAT(both(Model.UpgradesModel.Ranks), IsEmpty());
     EXPECT_THAT(both(Model.CoreProgressionModel.Levels), IsEmpty());
+    EXPECT_THAT(ProblemsOfNewUser(*Content.NewUser), IsEmpty());
+    EXPECT_THAT(BalanceProblemsOfNewUser(*Content.NewUser), IsEmpty());
     for (const ShippedLocation& location : Content.Locations) {
         EXPECT_THAT(location.Problems, IsEmpty()) << "location " << location.Index;
         EXPECT_THAT(location.BalanceProblems, IsEmpty()) << "location " << location.Index;

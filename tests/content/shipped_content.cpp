@@ -81,6 +81,13 @@ ShippedContent Load() {
     LevelRig rig;
     const auto& configs = static_cast<const MoraineConfigsController&>(rig.Get<IConfigsController>());
     content.Model = std::make_shared<const MoraineSystemModel>(*configs.GetModel());
+    {
+        const std::string text = rig.Get<IResourceManager>().GetDataFile("state.json").value();
+        engine::JsonContext context("state.json");
+        auto user = std::make_shared<MoraineUserData>();
+        user->Read(engine::Json::Parse(text, "state.json"), context);
+        content.NewUser = std::move(user);
+    }
     for (int index = 0; index < std::ssize(rig.User().GameData.LocationsData); ++index) {
         content.Locations.push_back(LoadLocation(rig, index));
     }

@@ -7,6 +7,7 @@
 
 #include "foundation/config/content_rules.hpp"
 #include "foundation/config/moraine_system_model.hpp"
+#include "foundation/user/moraine_user_data.hpp"
 #include "game/battle/model/battle_enemy_model.hpp"
 #include "game/board/level/change_stats_model.hpp"
 #include "game/board/level/event_model.hpp"
@@ -45,6 +46,7 @@ struct ShippedContent {
 
     std::shared_ptr<const MoraineSystemModel> Model;
     std::vector<ShippedLocation> Locations;
+    std::shared_ptr<const MoraineUserData> NewUser;  // the template of a new user, "state.json"
     std::vector<std::pair<std::string, LanguageSource>> Languages;  // by code, in the list's order
     std::vector<std::string> Errors;                                // logged while loading
 };
