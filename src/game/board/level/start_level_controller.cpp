@@ -60,10 +60,11 @@ engine::Task<bool> StartLevelController::LoadNextLevel() {
             read = true;
         } catch (const std::exception& error) {
             // A location whose level cannot be read, such as an update's own that is refused and has no
-            // shipped copy, is never current again: the player goes on from the one before it. When no
-            // other can be played, the failure is the caller's.
-            if (!_unreadable.insert(*found).second ||
-                _locationController.CurrentLocation().Index == location.Index) {
+            // shipped copy, is never current again: the player goes on from the one before it. When there
+            // is none before it, the failure is the caller's, and the level is tried again next time.
+            _unreadable.insert(*found);
+            if (_locationController.CurrentLocation().Index >= location.Index) {
+                _unreadable.erase(*found);
                 throw;
             }
             _logger.LogError(fmt::format("The level '{}' cannot be played: {}", *found, error.what()));
