@@ -8,6 +8,7 @@
 #include "game/board/level/level_rules.hpp"
 #include "tests/content/balance_rules.hpp"
 #include "tests/content/shipped_content.hpp"
+#include "tests/support/every_table.hpp"
 #include "tests/support/screen_rig.hpp"
 
 namespace moraine::test {
@@ -30,17 +31,7 @@ TEST_F(ShippedLimits, EveryTableAndLevelFileKeepsTheRulesOfTheGameAndOurBalance)
         std::ranges::move(BalanceProblemsOf(table), std::back_inserter(problems));
         return problems;
     };
-    EXPECT_THAT(both(Model.LocationsModel), IsEmpty());
-    EXPECT_THAT(both(Model.CoreModel), IsEmpty());
-    EXPECT_THAT(both(Model.CardsModel), IsEmpty());
-    EXPECT_THAT(both(Model.AbilitiesModel), IsEmpty());
-    EXPECT_THAT(both(Model.WheelOfFortuneConfig), IsEmpty());
-    EXPECT_THAT(both(Model.LuckTreasureConfig), IsEmpty());
-    EXPECT_THAT(both(Model.LuckyMerchantConfig), IsEmpty());
-    EXPECT_THAT(both(Model.LudwigTreasureConfig), IsEmpty());
-    EXPECT_THAT(both(Model.UpgradesModel.Upgrades), IsEmpty());
-    EXPECT_THAT(both(Model.UpgradesModel.Ranks), IsEmpty());
-    EXPECT_THAT(both(Model.CoreProgressionModel.Levels), IsEmpty());
+    EXPECT_THAT(OfEveryTable(Model, both), IsEmpty());
     EXPECT_THAT(ProblemsOfNewUser(*Content.NewUser), IsEmpty());
     EXPECT_THAT(BalanceProblemsOfNewUser(*Content.NewUser), IsEmpty());
     for (const ShippedLocation& location : Content.Locations) {

@@ -28,6 +28,13 @@ struct Judgement {
 // Shipped tables and the second location's files, each case retuning a copy of its own.
 class UpdateRules : public testing::Test {
 protected:
+    // A copy of `table` as `retune` leaves it.
+    template <class T, class Retune>
+    static T Retuned(T table, const Retune& retune) {
+        retune(table);
+        return table;
+    }
+
     template <class Root>
     Root File(const std::string& name) {
         return engine::ParseJson<Root>(rig.ReadFile(name).Dump(), name);
@@ -92,19 +99,13 @@ TEST_F(UpdateRules, ARetunedTableIsPlayedThoughItLeavesOurBalance) {
         return Judge(rows);
     };
     const auto cards = [this](const std::function<void(CardsModel&)>& retune) {
-        CardsModel table = Model.CardsModel;
-        retune(table);
-        return Judge(table);
+        return Judge(Retuned(Model.CardsModel, retune));
     };
     const auto core = [this](const std::function<void(CoreModel&)>& retune) {
-        CoreModel table = Model.CoreModel;
-        retune(table);
-        return Judge(table);
+        return Judge(Retuned(Model.CoreModel, retune));
     };
     const auto locations = [this](const std::function<void(LocationsModel&)>& retune) {
-        LocationsModel table = Model.LocationsModel;
-        retune(table);
-        return Judge(table);
+        return Judge(Retuned(Model.LocationsModel, retune));
     };
     const auto events = [this](const std::function<bool(const EventModel&)>& dropped) {
         EventModels file = File<EventModels>(Level.EventsConfig);
@@ -112,9 +113,7 @@ TEST_F(UpdateRules, ARetunedTableIsPlayedThoughItLeavesOurBalance) {
         return JudgeFile(file);
     };
     const auto miniGames = [this](const std::function<void(MiniGameModels&)>& retune) {
-        MiniGameModels file = File<MiniGameModels>(Level.MiniGamesConfig);
-        retune(file);
-        return JudgeFile(file);
+        return JudgeFile(Retuned(File<MiniGameModels>(Level.MiniGamesConfig), retune));
     };
     const std::pair<const char*, std::function<Judgement()>> cases[] = {
         {"upgrades of Amount 6", [&] { return upgrades(6); }},
@@ -259,9 +258,7 @@ TEST_F(UpdateRules, ARetunedTableIsPlayedThoughItLeavesOurBalance) {
 // What would crash, hang, blank or stall the game, or draw it wrong, is refused wherever it comes from.
 TEST_F(UpdateRules, WhatBreaksPlayIsRefused) {
     const auto wheel = [this](const std::function<void(WheelOfFortuneConfig&)>& retune) {
-        WheelOfFortuneConfig table = Model.WheelOfFortuneConfig;
-        retune(table);
-        return ProblemsOf(table);
+        return ProblemsOf(Retuned(Model.WheelOfFortuneConfig, retune));
     };
     const auto cards = [this](CardModel card) {
         CardsModel table = Model.CardsModel;
@@ -269,30 +266,23 @@ TEST_F(UpdateRules, WhatBreaksPlayIsRefused) {
         return ProblemsOf(table);
     };
     const auto abilities = [this](const std::function<void(AbilitiesModel&)>& retune) {
-        AbilitiesModel table = Model.AbilitiesModel;
-        retune(table);
-        return ProblemsOf(table);
+        return ProblemsOf(Retuned(Model.AbilitiesModel, retune));
     };
     const auto level = [this](const std::function<void(LevelConfig&)>& retune) {
-        LevelConfig config = Level;
-        retune(config);
+        const LevelConfig config = Retuned(Level, retune);
         ContentProblems problems = ProblemsOf(config);
         std::ranges::move(MissingTemplatesOf(config, engine::Catalogue::Current()),
                           std::back_inserter(problems));
         return problems;
     };
     const auto field = [this](const std::function<void(FieldModel&)>& retune) {
-        FieldModel file = Field();
-        retune(file);
-        return ProblemsOf(file, Level);
+        return ProblemsOf(Retuned(Field(), retune), Level);
     };
     const auto firstRow = [&field](const std::function<void(std::vector<CellPropertyType>&)>& retune) {
         return field([&](FieldModel& file) { retune(file.Seeds.at(0).Field.at(0)); });
     };
     const auto events = [this](const std::function<void(EventModels&)>& retune) {
-        EventModels file = File<EventModels>(Level.EventsConfig);
-        retune(file);
-        return ProblemsOf(file, Level);
+        return ProblemsOf(Retuned(File<EventModels>(Level.EventsConfig), retune), Level);
     };
     const auto fighter = [](EnemyType type) {
         auto enemy = std::make_shared<BattleEnemyModel>();

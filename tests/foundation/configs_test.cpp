@@ -6,6 +6,7 @@
 #include "engine/data/json.hpp"
 #include "foundation/config/ab_test_controller.hpp"
 #include "foundation/config/content_rules.hpp"
+#include "tests/support/every_table.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/user_world.hpp"
 
@@ -111,12 +112,8 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
         world.Update.Files = {{file, text}};
         world.Load();
         const MoraineSystemModel& model = world.Model();
-        EXPECT_THAT(ProblemsOf(model.LocationsModel), IsEmpty());
-        EXPECT_THAT(ProblemsOf(model.CoreModel), IsEmpty());
-        EXPECT_THAT(ProblemsOf(model.CardsModel), IsEmpty());
-        EXPECT_THAT(ProblemsOf(model.AbilitiesModel), IsEmpty());
-        EXPECT_THAT(ProblemsOf(model.LuckyMerchantConfig), IsEmpty());
-        EXPECT_THAT(ProblemsOf(model.WheelOfFortuneConfig), IsEmpty());
+        EXPECT_THAT(test::OfEveryTable(model, [](const auto& table) { return ProblemsOfAny(table); }),
+                    IsEmpty());
         EXPECT_EQ(log.Count(fmt::format("The soft update's {} is ignored: {} breaks", file, file)), 1);
         EXPECT_EQ(world.User().GameData.LocationsData.size(), 5u);
         EXPECT_GT(world.User().CharacterData.BaseStatsData.GetOr(StatName::Health), 0);

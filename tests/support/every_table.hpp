@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "foundation/config/content_rules.hpp"
+#include "foundation/config/moraine_system_model.hpp"
+
+namespace moraine::test {
+
+// What `judge` finds in each table of the configuration, every line led by the table's name.
+template <class Judge>
+ContentProblems OfEveryTable(const MoraineSystemModel& model, const Judge& judge) {
+    ContentProblems problems;
+    const auto add = [&](std::string_view name, const auto& table) {
+        for (const std::string& problem : judge(table)) {
+            problems.push_back(fmt::format("{}: {}", name, problem));
+        }
+    };
+    add("locations", model.LocationsModel);
+    add("core_model", model.CoreModel);
+    add("cards", model.CardsModel);
+    add("abilities", model.AbilitiesModel);
+    add("wheel_of_fortune", model.WheelOfFortuneConfig);
+    add("luck_treasure", model.LuckTreasureConfig);
+    add("lucky_merchant", model.LuckyMerchantConfig);
+    add("ludwig_treasure", model.LudwigTreasureConfig);
+    add("upgrades", model.UpgradesModel.Upgrades);
+    add("rank_ups", model.UpgradesModel.Ranks);
+    add("core_progression", model.CoreProgressionModel.Levels);
+    return problems;
+}
+
+}  // namespace moraine::test
