@@ -119,6 +119,9 @@ engine::Task<> GameStarter::StartGame() {
     const engine::Task<> resources = _resourceManager.Initialize();
 
     _logger.Log("check internet");
+    // Only an answer of the time server means online; a first check still under way would count as online.
+    // The wait is at most that check's time limit, and none when the host is empty.
+    co_await _serverController.FirstCheck();
     if (_serverController.CheckInternet()) {
         _logger.Log("soft");
         co_await _softUpdateController.Check();

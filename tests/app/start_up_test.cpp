@@ -316,6 +316,41 @@ TEST_F(StartUp, ASoftUpdateFromATrustedServerStaysInForceOffline) {
     EXPECT_EQ(server.Requests(folder + "2.zip").size(), 1u);
 }
 
+// Only a time server that answers with a 2xx status means online, so only then is the update asked for.
+TEST_F(StartUp, TheSoftUpdateIsAskedForOnlyWhenTheTimeServerHasAnswered) {
+    struct Case {
+        const char* Name;
+        TestServer::Reply Time;
+        bool Online;
+    };
+    const Case cases[] = {
+        {"answers", {.Body = "1800000000000"}, true},
+        {"answers 500", {.Status = 500}, false},
+        {"answers 404", {.Status = 404}, false},
+        {"never answers", {.Failure = TestServer::Fault::Hang}, false},
+    };
+    const std::string folder = "/projects/moraine/softupdates/android/1000000/";
+    const std::string archive = engine::WriteZip({{"main.json", R"({"Levels": 7})"}});
+    StoreConsent();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Running.reset();
+        fs::remove_all(Options.DataFolder / "files");
+        StoreReturningUser(1'000'000);
+        TestServer server;
+        server.On("/projects/emberglade/timeChecker.php",
+                  [&](const TestServer::Request&) { return test.Time; });
+        server.Answer(folder + "update.json",
+                      fmt::format(R"({{"version": 2, "crc": "{:x}"}})", engine::Crc32(archive)));
+        server.Answer(folder + "2.zip", archive);
+
+        Launch(fmt::format(R"({{"StaticHost": "{}"}})", server.Host()));
+        EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
+        EXPECT_EQ(server.Requests(folder + "update.json").size(), test.Online ? 1u : 0u);
+        EXPECT_EQ(Get<IConfigsController>().SystemModel()->Levels, test.Online ? 7 : 5);
+    }
+}
+
 // An installed update that breaks the rules of the game costs an error line that names the file, and never
 // the start: the returning player comes home, the new one onto the first level.
 TEST_F(StartUp, AnUpdateThatBreaksTheRulesStillStartsTheGame) {
