@@ -11,6 +11,7 @@
 #include "app/controllers_initializer.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/scene/world.hpp"
 #include "foundation/user/i_user_controller.hpp"
 #include "foundation/user/user_data.hpp"
 #include "foundation/utils/version_origin.hpp"
@@ -46,8 +47,9 @@ LocalResources LoadForGood(IResourceManager& resourceManager, std::span<const Re
 void RequireLoaded(const LocalResources& request) {
     for (const auto& resource : request.ResourcesList) {
         if (!resource->IsLoaded()) {
-            throw std::runtime_error(
-                fmt::format("The start-up group {} failed to load", resource->ResourceGroup));
+            const std::optional<std::string> error = resource->OperationHandle.Error();
+            throw std::runtime_error(fmt::format("The start-up group {} failed to load{}",
+                                                 resource->ResourceGroup, error ? ": " + *error : ""));
         }
     }
 }
@@ -86,7 +88,7 @@ void GameStarter::Start() {
     _localeController.LoadDefaultLanguage();
     engine::Guarded([this] { _localeController.SetStartLanguageFromPrefs(); });
     engine::Guarded([this] { SendEnterPointOnce(); });
-    StartGame();
+    EndGameIfFails(StartGame());
 }
 
 void GameStarter::SendEnterPointOnce() {
@@ -98,6 +100,18 @@ void GameStarter::SendEnterPointOnce() {
     preferences.SetInt(UserData::AlreadySendEnterPoint, 1);
 }
 
+engine::Task<> GameStarter::EndGameIfFails(engine::Task<> step) {
+    try {
+        co_await step;
+    } catch (const std::exception& error) {
+        const std::string message = fmt::format(
+            "The game cannot start, so it stops. Check the disk and the game's files, then start again ({})",
+            error.what());
+        _logger.LogError(message);
+        engine::World::Current().Fail(std::make_exception_ptr(std::runtime_error(message)));
+    }
+}
+
 engine::Task<> GameStarter::StartGame() {
     co_await _localeController.LoadLanguages();
     const engine::Task<> loadingScreen = _loaderController.StartLoading(
@@ -105,6 +119,9 @@ engine::Task<> GameStarter::StartGame() {
     const engine::Task<> resources = _resourceManager.Initialize();
 
     _logger.Log("check internet");
+    // Only an answer of the time server means online; a first check still under way would count as online.
+    // The wait is at most that check's time limit, and none when the host is empty.
+    co_await _serverController.FirstCheck();
     if (_serverController.CheckInternet()) {
         _logger.Log("soft");
         co_await _softUpdateController.Check();
@@ -117,7 +134,7 @@ engine::Task<> GameStarter::StartGame() {
     co_await _expansionController.Initialize();
     _logger.Log("loadTask");
     co_await loadingScreen;
-    LoadResources();
+    EndGameIfFails(LoadResources());
 }
 
 engine::Task<> GameStarter::LoadResources() {
@@ -141,7 +158,7 @@ engine::Task<> GameStarter::LoadResources() {
 
 void GameStarter::AfterResLoaded() {
     _configsController.Initialize();
-    _loaderController.TryShowGDPR([this] { ContinueAfterAcceptGDPR(); });
+    EndGameIfFails(_loaderController.TryShowGDPR([this] { EndGameIfFails(ContinueAfterAcceptGDPR()); }));
 }
 
 engine::Task<> GameStarter::ContinueAfterAcceptGDPR() {
@@ -178,7 +195,7 @@ engine::Task<> GameStarter::StartSystem() {
     co_await remaining.LoadingTask();
     RequireLoaded(remaining);
 
-    _sceneManager.Show(_startScene, true);
+    EndGameIfFails(_sceneManager.Show(_startScene, true));
     _statisticLoadingController.SendLoadingEventByMode("showWorld");
 }
 

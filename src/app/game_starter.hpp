@@ -33,8 +33,8 @@ public:
     virtual void Start() = 0;
 };
 
-// The chain from the loading screen through consent to the first scene. A step that throws ends it: the
-// failure is reported as an unobserved error, and the loading screen stays.
+// The chain from the loading screen through consent to the first scene. A step that throws ends the game
+// with its message, as a save that cannot be read does, rather than leave the player on the loading screen.
 class GameStarter : public IGameStarter, public engine::Scope {
 public:
     GameStarter(LocaleController& localeController, StatisticGDPRController& statisticGdprController,
@@ -51,6 +51,8 @@ public:
 
 private:
     void SendEnterPointOnce();
+    // Runs a step of the chain, and ends the game if it fails.
+    engine::Task<> EndGameIfFails(engine::Task<> step);
     engine::Task<> StartGame();
     engine::Task<> LoadResources();
     void AfterResLoaded();

@@ -53,6 +53,7 @@ private:
 struct FakeServerController : IServerController {
     void ApplicationStart() override {}
     bool CheckInternet() const override { return Online; }
+    engine::Task<> FirstCheck() const override { return {}; }
     engine::Task<bool> CheckInternetAsync() override { co_return Online; }
     UserTimeSync GetServerTimeInSeconds() const override { return {}; }
     UserTimeSync GetServerTimeInMilliseconds() const override { return {}; }

@@ -199,15 +199,50 @@ TEST_F(StartUp, AnInstallPostsItsEnterPointOnceBeforeTheConsent) {
     EXPECT_EQ(consentPosts(), firstStart);
 }
 
-TEST_F(StartUp, AGroupThatFailsToLoadEndsTheChainOnTheLoadingScreen) {
+TEST_F(StartUp, AGroupThatFailsToLoadEndsTheGameWithAMessage) {
     Options.ContentFolder = Folder.Path() / "content";
     fs::copy(engine::DefaultContentFolder(), Options.ContentFolder, fs::copy_options::recursive);
     ASSERT_GT(fs::remove_all(Options.ContentFolder / "groups" / "configs"), 0u);
     StoreConsent();
-    Launch();
-    EXPECT_EQ(Log.Count("The start-up group configs failed to load"), 1);
-    EXPECT_TRUE(Get<LoaderController>().IsShowed());
+    EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(
+                                       testing::HasSubstr("The start-up group configs failed to load")));
+    EXPECT_TRUE(Running->GetWorld().IsQuitRequested());
     EXPECT_EQ(Get<IUserController>().User(), nullptr);
+}
+
+// A shipped file that cannot be read ends the game with a message at whichever step of the start needs it,
+// as a save that cannot be read does, and never leaves the player on the loading screen.
+TEST_F(StartUp, AShippedFileThatCannotBeReadEndsTheGameWithAMessage) {
+    struct Case {
+        const char* File;  // its group's folder and its name
+        int Error;
+        bool Consented;
+    };
+    const Case cases[] = {
+        {"configs/cards.json", EIO, true},                         // the first groups
+        {"configs/state.json", EINTR, true},                       // interrupted for ever
+        {"gui_loader/Loader.template.json", EIO, true},            // the loading screen
+        {"gui_loader/AcceptPolicy.template.json", EACCES, false},  // the consent
+        {"gui/MetaBottomPanel.template.json", EIO, true},          // the groups that load meanwhile
+    };
+    StoreReturningUser();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.File);
+        Running.reset();
+        fs::remove(Options.DataFolder / "preferences.json");
+        if (test.Consented) {
+            StoreConsent();
+        }
+        const std::string file = fmt::format("/groups/{}", test.File);
+        ASSERT_TRUE(fs::exists(engine::DefaultContentFolder().string() + file));
+        const engine::FileFaults faults([&](engine::FileCall call, const fs::path& path) {
+            return call == engine::FileCall::Open && path.string().ends_with(file) ? test.Error : 0;
+        });
+        EXPECT_THAT([&] { Launch(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                        testing::HasSubstr("The game cannot start, so it stops"), testing::HasSubstr(file))));
+        EXPECT_TRUE(Running->GetWorld().IsQuitRequested());
+    }
 }
 
 TEST_F(StartUp, OnlyADevelopmentBuildHasTheLogViewer) {
@@ -279,6 +314,41 @@ TEST_F(StartUp, ASoftUpdateFromATrustedServerStaysInForceOffline) {
     EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(Get<engine::Preferences>()), 2);
     EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
     EXPECT_EQ(server.Requests(folder + "2.zip").size(), 1u);
+}
+
+// Only a time server that answers with a 2xx status means online, so only then is the update asked for.
+TEST_F(StartUp, TheSoftUpdateIsAskedForOnlyWhenTheTimeServerHasAnswered) {
+    struct Case {
+        const char* Name;
+        TestServer::Reply Time;
+        bool Online;
+    };
+    const Case cases[] = {
+        {"answers", {.Body = "1800000000000"}, true},
+        {"answers 500", {.Status = 500}, false},
+        {"answers 404", {.Status = 404}, false},
+        {"never answers", {.Failure = TestServer::Fault::Hang}, false},
+    };
+    const std::string folder = "/projects/moraine/softupdates/android/1000000/";
+    const std::string archive = engine::WriteZip({{"main.json", R"({"Levels": 7})"}});
+    StoreConsent();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Running.reset();
+        fs::remove_all(Options.DataFolder / "files");
+        StoreReturningUser(1'000'000);
+        TestServer server;
+        server.On("/projects/emberglade/timeChecker.php",
+                  [&](const TestServer::Request&) { return test.Time; });
+        server.Answer(folder + "update.json",
+                      fmt::format(R"({{"version": 2, "crc": "{:x}"}})", engine::Crc32(archive)));
+        server.Answer(folder + "2.zip", archive);
+
+        Launch(fmt::format(R"({{"StaticHost": "{}"}})", server.Host()));
+        EXPECT_THAT(Get<NotingSceneManager>().Shown, testing::ElementsAre(Scene::Meta));
+        EXPECT_EQ(server.Requests(folder + "update.json").size(), test.Online ? 1u : 0u);
+        EXPECT_EQ(Get<IConfigsController>().SystemModel()->Levels, test.Online ? 7 : 5);
+    }
 }
 
 // An installed update that breaks the rules of the game costs an error line that names the file, and never

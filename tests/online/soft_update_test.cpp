@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/data/digest.hpp"
@@ -103,7 +105,9 @@ TEST_F(SoftUpdateTest, ABadServerLeavesTheInstalledUpdate) {
 
     Server.Answer(Folder + "update.json", R"({"version": 4, "crc": "1"})");
     ExpectVersionThreeAfterStart();
-    EXPECT_EQ(Logged(""), 0);
+    EXPECT_EQ(Logged(fmt::format("soft update: zip crc error, the archive's is {:x} and the descriptor's 1",
+                                 engine::Crc32(archive))),
+              1);
 
     Server.Answer(Folder + "4.zip", std::string(MaxSoftUpdateBytes + 1, 'x'));
     ExpectVersionThreeAfterStart();
@@ -123,6 +127,37 @@ TEST_F(SoftUpdateTest, AnInterruptedSwapIsUndone) {
     fs::rename(Device.FilesPath() / "updates/1000000", Device.FilesPath() / "updates/1000000.old");
 
     EXPECT_EQ(Start("1.0.0", false).Get("cards.json"), "three");
+}
+
+// A kill in the middle of an installation leaves its unpacked files beside the update, or the old update
+// after the swap, or both in the middle of it. The next start removes them, online or not, and keeps the
+// installed update whole.
+TEST_F(SoftUpdateTest, WhatAnInterruptedInstallationLeftGoesAtTheNextStart) {
+    const fs::path updates = Device.FilesPath() / "updates";
+    const std::string archive = WriteZip({{"cards.json", "four"}});
+    const std::function<void()> interruptions[] = {
+        [&] { engine::WriteFile(updates / "1000000.new" / "cards.json", std::string(1 << 20, 'x')); },
+        [&] { fs::copy(updates / "1000000", updates / "1000000.old"); },
+        [&] {
+            fs::rename(updates / "1000000", updates / "1000000.old");
+            engine::WriteFile(updates / "1000000.new" / "4.zip", archive);
+            engine::WriteFile(updates / "1000000.new" / "cards.json", "four");
+        },
+    };
+    Start();
+    for (const bool online : {false, true}) {
+        for (std::size_t interruption = 0; interruption < std::size(interruptions); ++interruption) {
+            SCOPED_TRACE(fmt::format("interruption {}, {}", interruption, online ? "online" : "offline"));
+            interruptions[interruption]();
+            if (online) {
+                ExpectVersionThreeAfterStart();
+            } else {
+                EXPECT_EQ(Start("1.0.0", false).Get("cards.json"), "three");
+                EXPECT_EQ(std::distance(fs::directory_iterator(updates), {}), 1);
+            }
+            EXPECT_TRUE(fs::exists(updates / "1000000" / "3.zip"));
+        }
+    }
 }
 
 TEST_F(SoftUpdateTest, ANewApplicationVersionTakesItsOwnUpdateOrWithdrawsAll) {

@@ -8,6 +8,7 @@
 #include "engine/data/enum_names.hpp"
 #include "engine/data/json.hpp"
 #include "engine/data/number_text.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/text/utf8.hpp"
 #include "tools/driver/driver.hpp"
 
@@ -175,6 +176,10 @@ Json Answer(Driver& driver, const Command& command) {
         fields.insert(fields.begin(), {{"ok", true}, {"time", Rounded(driver.Time())}});
         return fields;
     } catch (const std::exception& error) {
+        // A game that cannot go on ends the driver as one that cannot be made does.
+        if (engine::World::Current().HasFailed()) {
+            throw;
+        }
         return Fields{{"ok", false}, {"error", engine::EncodeUtf8(engine::DecodeUtf8(error.what()))}};
     }
 }

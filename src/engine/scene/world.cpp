@@ -53,6 +53,16 @@ void World::Step(double seconds) {
     DestroyDoomed();
     RunFirstFrameHooks();
     Guarded([this] { OnLayout.Raise(); });
+    if (_failure) {
+        std::rethrow_exception(std::exchange(_failure, nullptr));
+    }
+}
+
+void World::Fail(std::exception_ptr failure) {
+    if (!std::exchange(_failed, true)) {
+        _failure = std::move(failure);
+        RequestQuit();
+    }
 }
 
 void World::Shutdown() {

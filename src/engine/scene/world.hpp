@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     // Asks whoever steps the world to stop.
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+    // Ends the game for a failure that it cannot go on from: asks to quit, and the frame's `Step` throws
+    // the failure to whoever steps the world, as making the game would have thrown it.
+    void Fail(std::exception_ptr failure);
+    bool HasFailed() const { return _failed; }
 
     // Nodes and components alive.
     int ObjectCount() const { return _objectCount; }
@@ -72,6 +77,8 @@ private:
     std::vector<Ref<Node>> _doomedNodes;
     std::vector<Ref<Component>> _doomedComponents;
     bool _quitRequested = false;
+    bool _failed = false;
+    std::exception_ptr _failure;  // until `Step` throws it
     bool _shutDown = false;
 };
 

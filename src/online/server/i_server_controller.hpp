@@ -23,6 +23,8 @@ public:
     virtual void ApplicationStart() = 0;
     // The outcome of the latest check; true until one fails. Any thread.
     virtual bool CheckInternet() const = 0;
+    // Ends when the first check has set the online flag.
+    virtual engine::Task<> FirstCheck() const = 0;
     virtual engine::Task<bool> CheckInternetAsync() = 0;
     virtual UserTimeSync GetServerTimeInSeconds() const = 0;
     virtual UserTimeSync GetServerTimeInMilliseconds() const = 0;

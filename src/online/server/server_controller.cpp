@@ -44,6 +44,7 @@ engine::Task<> ServerController::WatchInternet() {
     while (true) {
         try {
             co_await CheckTask();
+            _firstCheck.SetResult();
             AnnounceInternetState();
             co_await engine::Delay(SecondsBetweenChecks);
         } catch (const std::exception& error) {

@@ -25,6 +25,7 @@ public:
 
     void ApplicationStart() override { _stopwatch.Start(); }
     bool CheckInternet() const override { return !_noInternet; }
+    engine::Task<> FirstCheck() const override { return _firstCheck.GetTask(); }
     engine::Task<bool> CheckInternetAsync() override;
     UserTimeSync GetServerTimeInSeconds() const override;
     UserTimeSync GetServerTimeInMilliseconds() const override;
@@ -61,6 +62,7 @@ private:
     std::string _serverUrl;
 
     std::atomic<bool> _noInternet = false;
+    engine::TaskSource<> _firstCheck;
     bool _announcedOnline = true;
 
     engine::Stopwatch _stopwatch;

@@ -143,18 +143,25 @@ engine::Task<> SoftUpdateController::DownloadArchive(SoftUpdateJsonWrapper descr
         _logger.LogError("soft update: zip error");
         co_return;
     }
-    const bool installed =
+    // The CRC-32s of the archive and of the descriptor, when they differ and nothing was installed.
+    const auto mismatch =
         co_await engine::RunOnWorker([descriptor, folder = VersionFolder(), archive = std::move(reply.Body)] {
-            if (engine::Crc32(archive) != ParseCrc(descriptor.crc)) {
-                return false;
+            const std::uint32_t crc = engine::Crc32(archive);
+            const std::uint64_t expected = ParseCrc(descriptor.crc);
+            if (crc != expected) {
+                return std::optional(std::pair(crc, expected));
             }
             InstallUpdate(folder, descriptor.ArchiveName(), archive);
-            return true;
+            return std::optional<std::pair<std::uint32_t, std::uint64_t>>();
         });
-    if (installed) {
-        NeedValidateState = descriptor.needValidate;
-        RecordVersion(descriptor.version);
+    if (mismatch) {
+        _logger.LogError(
+            fmt::format("soft update: zip crc error, the archive's is {:x} and the descriptor's {:x}",
+                        mismatch->first, mismatch->second));
+        co_return;
     }
+    NeedValidateState = descriptor.needValidate;
+    RecordVersion(descriptor.version);
 }
 
 void SoftUpdateController::WithdrawIfGameChanged() {

@@ -50,6 +50,11 @@ void RecoverUpdate(const fs::path& folder) {
     if (!fs::exists(folder) && fs::exists(Backup(folder))) {
         fs::rename(Backup(folder), folder);
     }
+    // Only an installation that did not end leaves these: an unfinished new folder, or the old one after
+    // the swap. What cannot be removed now is tried again at the next start.
+    std::error_code ignored;
+    fs::remove_all(Staging(folder), ignored);
+    fs::remove_all(Backup(folder), ignored);
 }
 
 }  // namespace moraine

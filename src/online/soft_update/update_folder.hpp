@@ -15,7 +15,8 @@ inline constexpr std::size_t MaxSoftUpdateBytes = std::size_t{64} << 20;
 void InstallUpdate(const std::filesystem::path& folder, const std::string& archiveName,
                    std::string_view archive);
 
-// Puts the previous update back if an installation was cut short in the middle of its swap.
+// Undoes an installation that was cut short: puts the previous update back if it was in the middle of its
+// swap, and removes whatever it left beside the folder. Not while an installation runs.
 void RecoverUpdate(const std::filesystem::path& folder);
 
 }  // namespace moraine

@@ -189,12 +189,14 @@ void LoaderController::SetNotTop() {
     }
 }
 
-void LoaderController::TryShowGDPR(std::function<void()> onAccept) {
+engine::Task<> LoaderController::TryShowGDPR(std::function<void()> onAccept) {
     if (!_platform.Prefs().HasKey(AcceptPolicy::PreferenceKey) && !VersionOrigin::IsPlayTestVersion()) {
-        ShowConsent(std::move(onAccept));
-    } else if (onAccept) {
+        return ShowConsent(std::move(onAccept));
+    }
+    if (onAccept) {
         onAccept();
     }
+    return {};
 }
 
 engine::Task<> LoaderController::ShowConsent(std::function<void()> onAccept) {

@@ -56,8 +56,9 @@ public:
     void SetTop();
     void SetNotTop();
 
-    // Calls back at once if the player has consented before, or else when they do.
-    void TryShowGDPR(std::function<void()> onAccept);
+    // Calls back at once if the player has consented before, or else when they do. Ends when the callback
+    // has run or the consent window is up.
+    engine::Task<> TryShowGDPR(std::function<void()> onAccept);
 
     engine::Event<Scene> Showing;
     engine::Event<> Hidden;
