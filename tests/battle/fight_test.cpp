@@ -135,8 +135,9 @@ TEST(BattleFlow, PassesThroughItsStatesAndLogsThem) {
     }
 }
 
+// A run takes as long as the content rules reckon at the slowest speed: 0.1 / speed² s.
 TEST(BattleFlow, KeepsItsTimings) {
-    for (const float speed : {1.0f, 2.0f}) {
+    for (const float speed : {0.5f, 1.0f, 2.0f}) {
         Arena arena({.Speed = speed});
         const auto timeUntil = [&](const std::function<bool()>& condition) {
             const double start = engine::Time::Now();
@@ -151,9 +152,12 @@ TEST(BattleFlow, KeepsItsTimings) {
         arena.Begin({.Health = 40, .Rank = CellPropertyType::MiniBoss, .Gold = 5});
         const engine::Ref<BaseEnemy> enemy = arena.Enemy();
         arena.RunUntil(heroIs(AttackState::MoveForward));
-        EXPECT_EQ(enemy->GetNode().WorldPosition(), engine::Vec2(260, 442));
+        // Below x1 the enemy's slide, 0.1 / speed² s too, outlasts the steps before the hero's first run.
+        if (speed >= 1) {
+            EXPECT_EQ(enemy->GetNode().WorldPosition(), engine::Vec2(260, 442));
+        }
         EXPECT_EQ(enemy->GetNode().Scale.x, 1.25f);
-        EXPECT_NEAR(timeUntil(heroIs(AttackState::Wait)), 0.1 / (speed * speed), tolerance);
+        EXPECT_NEAR(timeUntil(heroIs(AttackState::Wait)), TimeConfig::RunSeconds(speed), tolerance);
         EXPECT_NEAR(timeUntil([&] { return !arena.Hits.empty(); }), 0.3 / speed, tolerance);
         EXPECT_NEAR(timeUntil(heroIs(AttackState::MoveBackward)), 0.5, tolerance);
         EXPECT_NEAR(timeUntil([&] { return !enemy; }), 1.5 / speed - 0.5, tolerance);

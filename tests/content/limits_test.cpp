@@ -26,8 +26,8 @@ protected:
 // The rules that a soft update's copy is held to as well (content_rules.hpp, level_rules.hpp), and our own
 // balance, which only the shipped tables keep.
 TEST_F(ShippedLimits, EveryTableAndLevelFileKeepsTheRulesOfTheGameAndOurBalance) {
-    const auto both = [](const auto& table) {
-        ContentProblems problems = ProblemsOfAny(table);
+    const auto both = [](const auto& table, const auto&... given) {
+        ContentProblems problems = ProblemsOfAny(table, given...);
         std::ranges::move(BalanceProblemsOf(table), std::back_inserter(problems));
         return problems;
     };

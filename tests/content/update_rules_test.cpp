@@ -40,9 +40,9 @@ protected:
         return engine::ParseJson<Root>(rig.ReadFile(name).Dump(), name);
     }
 
-    template <class T>
-    static Judgement Judge(const T& table) {
-        return {ProblemsOfAny(table), BalanceProblemsOf(table)};
+    template <class T, class... Given>
+    static Judgement Judge(const T& table, const Given&... given) {
+        return {ProblemsOfAny(table, given...), BalanceProblemsOf(table)};
     }
 
     template <class Root>
@@ -81,6 +81,19 @@ protected:
 
     FieldModel Field() { return File<FieldModel>(Level.FieldConfig); }
 
+    // The shipped abilities with a fireball that lasts `seconds`.
+    AbilitiesModel CastsOf(float seconds) const {
+        AbilitiesModel table = Model.AbilitiesModel;
+        auto fireball = std::make_shared<FireballAbility>();
+        fireball->Type = AbilityType::Fireball;
+        fireball->UseType = AbilityUseType::Active;
+        fireball->Duration = seconds;
+        std::ranges::replace_if(
+            table.Abilities, [](const auto& ability) { return ability->Type == AbilityType::Fireball; },
+            fireball);
+        return table;
+    }
+
     LevelRig rig;  // its catalogue lays out the boards
     const ShippedContent& Content = ShippedContent::Get();
     const MoraineSystemModel& Model = *Content.Model;
@@ -102,7 +115,7 @@ TEST_F(UpdateRules, ARetunedTableIsPlayedThoughItLeavesOurBalance) {
         return Judge(Retuned(Model.CardsModel, retune));
     };
     const auto core = [this](const std::function<void(CoreModel&)>& retune) {
-        return Judge(Retuned(Model.CoreModel, retune));
+        return Judge(Retuned(Model.CoreModel, retune), Model.AbilitiesModel);
     };
     const auto locations = [this](const std::function<void(LocationsModel&)>& retune) {
         return Judge(Retuned(Model.LocationsModel, retune));
@@ -146,6 +159,10 @@ TEST_F(UpdateRules, ARetunedTableIsPlayedThoughItLeavesOurBalance) {
         {"a speed of x0.5 and none",
          [&] { return core([](CoreModel& table) { table.GameSpeedMultipliers = {0.5f}; }); }},
         {"no game speed", [&] { return core([](CoreModel& table) { table.GameSpeedMultipliers.clear(); }); }},
+        {"a speed of x0.5 with casts of 15 s",
+         [&] { return Judge(CoreModel{.RoundsLimit = 30, .GameSpeedMultipliers = {2, 0.5f}}, CastsOf(15)); }},
+        {"a speed of x0.1",
+         [&] { return core([](CoreModel& table) { table.GameSpeedMultipliers = {0.1f}; }); }},
         {"Quantity 0",
          [&] { return locations([](LocationsModel& table) { table.Locations.at(2).Quantity = 0; }); }},
         {"a chest for the last location",
@@ -176,17 +193,7 @@ TEST_F(UpdateRules, ARetunedTableIsPlayedThoughItLeavesOurBalance) {
          }},
         {"3 placeholder cards",
          [&] { return cards([](CardsModel& table) { table.PlaceholderCards.resize(3); }); }},
-        {"a fireball that lasts no time",
-         [&] {
-             AbilitiesModel table = Model.AbilitiesModel;
-             auto fireball = std::make_shared<FireballAbility>();
-             fireball->Type = AbilityType::Fireball;
-             fireball->UseType = AbilityUseType::Active;
-             std::ranges::replace_if(
-                 table.Abilities, [](const auto& ability) { return ability->Type == AbilityType::Fireball; },
-                 fireball);
-             return Judge(table);
-         }},
+        {"a fireball that lasts no time", [&] { return Judge(CastsOf(0)); }},
         {"a wheel of no weight and ten turns",
          [&] {
              WheelOfFortuneConfig table = Model.WheelOfFortuneConfig;
@@ -268,6 +275,9 @@ TEST_F(UpdateRules, WhatBreaksPlayIsRefused) {
     const auto abilities = [this](const std::function<void(AbilitiesModel&)>& retune) {
         return ProblemsOf(Retuned(Model.AbilitiesModel, retune));
     };
+    const auto speeds = [this](std::vector<float> speeds) {
+        return ProblemsOf(CoreModel{.GameSpeedMultipliers = std::move(speeds)}, Model.AbilitiesModel);
+    };
     const auto level = [this](const std::function<void(LevelConfig&)>& retune) {
         const LevelConfig config = Retuned(Level, retune);
         ContentProblems problems = ProblemsOf(config);
@@ -303,9 +313,15 @@ TEST_F(UpdateRules, WhatBreaksPlayIsRefused) {
              table.Locations.erase(table.Locations.begin() + 1);
              return ProblemsOf(table);
          }},
-        {"a speed of 0", [&] { return ProblemsOf(CoreModel{.GameSpeedMultipliers = {1, 0}}); }},
-        {"a speed below 0", [&] { return ProblemsOf(CoreModel{.GameSpeedMultipliers = {-1}}); }},
-        {"a speed of NaN", [&] { return ProblemsOf(CoreModel{.GameSpeedMultipliers = {std::nanf("")}}); }},
+        {"a speed of 0", [&] { return speeds({1, 0}); }},
+        {"a speed below 0", [&] { return speeds({-1}); }},
+        {"a speed of NaN", [&] { return speeds({std::nanf("")}); }},
+        // At x0.001 the run-up to a fight takes 500 s; at x0.05 a cast of the shipped 1.8 s takes 36 s.
+        {"a speed of x0.001", [&] { return speeds({1, 0.001f, 2}); }},
+        {"a speed of x1e-30", [&] { return speeds({1e-30f}); }},
+        {"a speed of x0.05", [&] { return speeds({0.05f}); }},
+        {"a speed of x0.5 with casts of 20 s",
+         [&] { return ProblemsOf(CoreModel{.GameSpeedMultipliers = {1, 0.5f}}, CastsOf(20)); }},
         {"two cards of one id", [&] { return cards(Model.CardsModel.Cards.front()); }},
         {"a skill card with no ability",
          [&] {

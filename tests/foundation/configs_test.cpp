@@ -95,6 +95,7 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
         {"locations.json", R"({"Locations": [], "LocationsRewards": []})"},
         {"ab_test.json", R"({"activeTests": [{"slot": 0, "configs": ["upgrades"], "branches": ["_x"]}]})"},
         {"core_model.json", R"({"RoundsLimit": 30, "GameSpeedMultipliers": [1, 0]})"},
+        {"core_model.json", R"({"RoundsLimit": 30, "GameSpeedMultipliers": [0.001]})"},
         {"cards.json", R"({"Cards": [{"Id": 1, "Rarity": "Epic", "Type": "Skill", "Name": "Fireball"}]})"},
         {"abilities.json", R"({"Abilities": []})"},
         {"lucky_merchant.json", R"({"CommonChance": 0.5, "SpinSpeedMultiplier": 0.0001})"},
@@ -112,12 +113,35 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
         world.Update.Files = {{file, text}};
         world.Load();
         const MoraineSystemModel& model = world.Model();
-        EXPECT_THAT(test::OfEveryTable(model, [](const auto& table) { return ProblemsOfAny(table); }),
-                    IsEmpty());
+        EXPECT_THAT(
+            test::OfEveryTable(model, [](const auto& table,
+                                         const auto&... given) { return ProblemsOfAny(table, given...); }),
+            IsEmpty());
         EXPECT_EQ(log.Count(fmt::format("The soft update's {} is ignored: {} breaks", file, file)), 1);
         EXPECT_EQ(world.User().GameData.LocationsData.size(), 5u);
         EXPECT_GT(world.User().CharacterData.BaseStatsData.GetOr(StatName::Health), 0);
     }
+}
+
+// The speeds are judged with the casts that they are played with: a cast of 20 s keeps the bound at x1, and
+// takes 40 s at x0.5.
+TEST(UpdatedConfigs, SpeedsAreJudgedWithTheCastsOfTheUpdate) {
+    const std::string abilities = R"({"Abilities": [
+        {"Type": "Fireball", "UseType": "Active", "Duration": 20}, {"Type": "MiniRockets", "UseType": "Active"},
+        {"Type": "Lightning", "UseType": "Active"}, {"Type": "BackAttack", "UseType": "Active"},
+        {"Type": "Mine", "UseType": "Active"}, {"Type": "CritHeal", "UseType": "Stat"}]})";
+    test::LogCapture log;
+    test::UserWorld world;
+    world.Update.Files = {{"abilities.json", abilities},
+                          {"core_model.json", R"({"RoundsLimit": 7, "GameSpeedMultipliers": [1, 0.5]})"}};
+    world.Load();
+    EXPECT_EQ(world.Model().AbilitiesModel.Abilities.front()->Duration, 20);
+    EXPECT_NE(world.Model().CoreModel.RoundsLimit, 7);
+    EXPECT_EQ(
+        log.Count("The soft update's core_model.json is ignored: core_model.json breaks 1 rule(s) of the "
+                  "game: at the game speed 0.5 a step of a fight lasts 40 s, more than 30 s"),
+        1);
+    EXPECT_EQ(log.Count("is ignored"), 1);
 }
 
 // An override that retunes the balance, as the overrides above once did, is played as it stands.

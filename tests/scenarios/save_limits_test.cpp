@@ -129,7 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{{"UpgradesData.AttackLevel", Min32}}, Action::BuyDamage},
                     Case{{{"UpgradesData.AttackValue", Max64}}, Action::BuyDamage},
                     Case{{{"UpgradesData.HpValue", Max64}}, Action::BuyHealth},
-                    Case{{{"MaxCompletedLevel", Max32}, Mighty}, Action::WinALevel}));
+                    Case{{{"MaxCompletedLevel", Max32}, Mighty}, Action::WinALevel},
+                    // The hero's turn flags belong to a fight: the level starts them afresh.
+                    Case{{{"CharacterData.IsDying", true}, Mighty}, Action::WinALevel},
+                    Case{{{"CharacterData.IsDying", true}, Frail}, Action::EndALevel},
+                    Case{{{"CharacterData.IsDying", true},
+                          {"CharacterData.CanAttack", true},
+                          {"CharacterData.NeedCheckMulti", false},
+                          {"CharacterData.IsCombo", true},
+                          {"CharacterData.NeedAttack", Max32},
+                          {"CharacterData.Attacked", Min32},
+                          Mighty},
+                         Action::WinALevel}));
 
 }  // namespace
 }  // namespace moraine

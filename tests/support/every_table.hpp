@@ -10,17 +10,18 @@
 
 namespace moraine::test {
 
-// What `judge` finds in each table of the configuration, every line led by the table's name.
+// What `judge` finds in each table of the configuration, given the tables that it is played with (as the
+// configuration judges it), every line led by the table's name.
 template <class Judge>
 ContentProblems OfEveryTable(const MoraineSystemModel& model, const Judge& judge) {
     ContentProblems problems;
-    const auto add = [&](std::string_view name, const auto& table) {
-        for (const std::string& problem : judge(table)) {
+    const auto add = [&](std::string_view name, const auto& table, const auto&... given) {
+        for (const std::string& problem : judge(table, given...)) {
             problems.push_back(fmt::format("{}: {}", name, problem));
         }
     };
     add("locations", model.LocationsModel);
-    add("core_model", model.CoreModel);
+    add("core_model", model.CoreModel, model.AbilitiesModel);
     add("cards", model.CardsModel);
     add("abilities", model.AbilitiesModel);
     add("wheel_of_fortune", model.WheelOfFortuneConfig);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         moraine::JsonRulesOf(model.ExpansionsModel),
         moraine::JsonRulesOf(model.LocationsModel),
         moraine::JsonRulesOf(model.BankModel),
-        moraine::JsonRulesOf(model.CoreModel),
+        moraine::JsonRulesOf(model.CoreModel, model.AbilitiesModel),
         moraine::JsonRulesOf(model.CardsModel),
         moraine::JsonRulesOf(model.AbilitiesModel),
         moraine::JsonRulesOf(model.MetaTabsConfig),

@@ -11,6 +11,7 @@
 #include "foundation/user/moraine_user_data.hpp"
 #include "foundation/utils/checked_numbers.hpp"
 #include "game/battle/abilities/cards_ability_util.hpp"
+#include "game/battle/model/time_config.hpp"
 
 namespace moraine {
 ContentProblems ProblemsOf(const LocationsModel& table) {
@@ -28,13 +29,41 @@ ContentProblems ProblemsOf(const LocationsModel& table) {
     return problems;
 }
 
-ContentProblems ProblemsOf(const CoreModel& table) {
+namespace {
+
+// The longest that the fight waits for a skill to end, at the normal speed.
+double LongestCast(const AbilitiesModel& table) {
+    double longest = 0;
+    for (const auto& ability : table.Abilities) {
+        if (ability->UseType == AbilityUseType::Active) {
+            longest = std::max<double>(longest, ability->Duration);
+        }
+    }
+    return longest;
+}
+
+}  // namespace
+
+ContentProblems ProblemsOf(const CoreModel& table, const AbilitiesModel& abilities) {
     ContentProblems problems;
     // Time would stand still, run backwards or leave the numbers.
     for (const float speed : table.GameSpeedMultipliers) {
         if (!(speed > 0 && std::isfinite(speed))) {
             problems.push_back(fmt::format("the game speed {} is not above 0", speed));
         }
+    }
+    if (!problems.empty() || table.GameSpeedMultipliers.empty()) {
+        return problems;
+    }
+    // The player may choose the slowest speed, and cannot skip a step of a fight: a pause, a run or a cast.
+    const float slowest = std::ranges::min(table.GameSpeedMultipliers);
+    const double pause = std::max<double>(TimeConfig::LongestPause, LongestCast(abilities));
+    const double longest =
+        std::max(TimeConfig::PauseSeconds(pause, slowest), TimeConfig::RunSeconds(slowest));
+    if (!(longest <= LongestWait)) {
+        problems.push_back(
+            fmt::format("at the game speed {} a step of a fight lasts {:.3g} s, more than {} s", slowest,
+                        longest, LongestWait));
     }
     return problems;
 }

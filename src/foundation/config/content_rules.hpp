@@ -18,13 +18,15 @@ namespace moraine {
 // shipped table. Our own balance is the content test's to check. Tables without rules have no overload.
 using ContentProblems = std::vector<std::string>;
 
-// The longest that the game makes the player watch something that they cannot skip, in seconds of game time
-// at the normal speed: a wheel's spin, a reel's, a skill's cast. The shipped ones last a few seconds; one of
-// minutes reads as a frozen game.
+// The longest that the game makes the player watch something that they cannot skip, in seconds: a wheel's
+// spin or a reel's, which keep their pace at any game speed, or a step of a fight (a pause, a run, a skill's
+// cast), which takes longer at a slower speed. The shipped ones last a few seconds; one of minutes reads as a
+// frozen game. A cast is judged by the abilities table at the normal speed, the slowest that we ship; the
+// speeds of the core table are judged with the casts that they are played with, at the slowest of them.
 constexpr double LongestWait = 30;
 
 ContentProblems ProblemsOf(const LocationsModel& table);
-ContentProblems ProblemsOf(const CoreModel& table);
+ContentProblems ProblemsOf(const CoreModel& table, const AbilitiesModel& abilities);
 ContentProblems ProblemsOf(const CardsModel& table);
 ContentProblems ProblemsOf(const AbilitiesModel& table);
 ContentProblems ProblemsOf(const WheelOfFortuneConfig& table);
@@ -36,11 +38,12 @@ ContentProblems ProblemsOfNewUser(const IUserData& user);
 // Throws a data error that names the file and what it breaks, if it breaks anything.
 void RequireSound(const ContentProblems& problems, const std::string& fileName);
 
-// The rules of `T`, or none when it has no overload.
-template <class T>
-ContentProblems ProblemsOfAny(const T& table) {
-    if constexpr (requires { ProblemsOf(table); }) {
-        return ProblemsOf(table);
+// The rules of `T`, judged with the tables or files `given` that it is played with (a field file with its
+// level file, the core table with the abilities), or none when it has no such overload.
+template <class T, class... Given>
+ContentProblems ProblemsOfAny(const T& table, const Given&... given) {
+    if constexpr (requires { ProblemsOf(table, given...); }) {
+        return ProblemsOf(table, given...);
     } else {
         return {};
     }

@@ -18,14 +18,15 @@ ConfigSource::Reader JsonReaderInto(T& target) {
     };
 }
 
-// The check of a soft update's copy of a table like `table`: none for a table without rules.
-template <class T>
-ConfigSource::Check JsonRulesOf(const T& /*table*/) {
-    if constexpr (requires(const T& read) { ProblemsOf(read); }) {
-        return [](std::string_view text, const std::string& fileName) {
+// The check of a soft update's copy of a table like `table`, judged with the tables `given` that it is
+// played with (content_rules.hpp): none for a table without rules.
+template <class T, class... Given>
+ConfigSource::Check JsonRulesOf(const T& /*table*/, const Given&... given) {
+    if constexpr (requires(const T& read) { ProblemsOf(read, given...); }) {
+        return [&given...](std::string_view text, const std::string& fileName) {
             T read{};
             JsonReaderInto(read)(text, fileName);
-            RequireSound(ProblemsOf(read), fileName);
+            RequireSound(ProblemsOf(read, given...), fileName);
         };
     } else {
         return {};

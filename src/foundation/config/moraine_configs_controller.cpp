@@ -12,12 +12,13 @@ void MoraineConfigsController::LoadConfigs() {
     ConfigsController::LoadConfigs();
 
     auto& model = static_cast<MoraineSystemModel&>(*_systemModel);
-    const auto load = [this](const char* member, const char* file, auto& config) {
-        LoadMember(member, file, JsonReaderInto(config), JsonRulesOf(config));
+    const auto load = [this](const char* member, const char* file, auto& config, const auto&... given) {
+        LoadMember(member, file, JsonReaderInto(config), JsonRulesOf(config, given...));
     };
-    load("CoreModel", "core_model", model.CoreModel);
-    load("CardsModel", "cards", model.CardsModel);
+    // The speeds are judged with the casts that they will be played with.
     load("AbilitiesModel", "abilities", model.AbilitiesModel);
+    load("CoreModel", "core_model", model.CoreModel, model.AbilitiesModel);
+    load("CardsModel", "cards", model.CardsModel);
     load("MetaTabsConfig", "meta_tabs", model.MetaTabsConfig);
     load("WheelOfFortuneConfig", "wheel_of_fortune", model.WheelOfFortuneConfig);
     load("LuckTreasureConfig", "luck_treasure", model.LuckTreasureConfig);

@@ -37,6 +37,16 @@ void CharacterData::Dispose() {
     TakeCard.Clear();
 }
 
+void CharacterData::ResetTurnFlags() {
+    const CharacterData fresh;
+    CanAttack = fresh.CanAttack;
+    NeedCheckMulti = fresh.NeedCheckMulti;
+    IsCombo = fresh.IsCombo;
+    IsDying = fresh.IsDying;
+    NeedAttack = fresh.NeedAttack;
+    Attacked = fresh.Attacked;
+}
+
 engine::Json ToJson(const CharacterData& data) {
     engine::Json json = engine::WriteMembers(data);
     // The save's format has these keys, always null.

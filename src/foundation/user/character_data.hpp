@@ -38,6 +38,9 @@ public:
 
     // Empties what belongs to a run, and drops the subscribers of all but `RemoveCard`.
     void Dispose();
+    // Sets the turn flags and hit counters of the battle as a new record has them. They belong to a fight,
+    // whatever a save holds of them.
+    void ResetTurnFlags();
 
     StatMap BaseStatsData;
     std::vector<CardModel> Cards;

@@ -140,6 +140,7 @@ void MoraineCoreSceneController::BuildBattle() {
 
     CharacterData heroData = _state->CharacterData;
     heroData.BaseStatsData = _statsController->GetAllStats();
+    heroData.ResetTurnFlags();
     _battleStage->SpawnHero(heroData, level, *this);
     level.LevelState.SceneTransform = GetNode();
 

@@ -1,5 +1,7 @@
 #include "game/battle/abilities/ability_systems.hpp"
 
+#include <algorithm>
+
 #include "game/battle/characters/character_animation_controller.hpp"
 #include "game/battle/characters/core_character.hpp"
 #include "game/battle/model/moraine_level_data.hpp"
@@ -10,6 +12,7 @@ namespace {
 constexpr float FireballWindUp = 0.15f;
 constexpr float VolleyLeadIn = 0.2f;
 constexpr float VolleyTail = 0.8f;
+static_assert(std::max(FireballWindUp, VolleyLeadIn) <= TimeConfig::LongestPause);
 }  // namespace
 
 void FireballAbilitySystem::OnUpdate() {

@@ -23,10 +23,19 @@ public:
     // Battle seconds; infinite at speed 0.
     float PlayerShootTime() const { return Shortened(0.5f); }
     float EnemyShootTime() const { return Shortened(0.5f); }
-    float MoveTime() const { return Shortened(0.1f); }
+    float MoveTime() const { return Shortened(RunTime); }
     float Shortened(float seconds) const {
         return IsStopped() ? std::numeric_limits<float>::infinity() : seconds / _timeMultiplier;
     }
+
+    // What the player waits for in a fight, at the game speed `speed`, in seconds. A pause or a wind-up of
+    // `battleSeconds` runs on battle time; a run or a slide also takes a pace that follows the speed, so the
+    // speed counts twice in it. Each fixed pause of a fight is at most `LongestPause` battle seconds (a
+    // cast's length is the abilities table's); the content rules hold the slowest speed to these.
+    static constexpr float LongestPause = 1.5f;
+    static constexpr float RunTime = 0.1f;
+    static double PauseSeconds(double battleSeconds, double speed) { return battleSeconds / speed; }
+    static double RunSeconds(double speed) { return RunTime / speed / speed; }
 
     engine::Event<float> TimeMultiplierChanged;
     engine::Stopwatch Stopwatch;

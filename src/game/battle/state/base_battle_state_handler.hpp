@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/model/time_config.hpp"
+
 namespace moraine {
 
 class BattleSystem;
@@ -39,6 +41,7 @@ public:
 
 protected:
     static constexpr float StepDelay = 0.05f;  // between the steps of a fight
+    static_assert(StepDelay <= TimeConfig::LongestPause);
 
     CoreCharacter& Hero() const;
     // The hero's animation and the background's scroll together.

@@ -1,5 +1,7 @@
 #include "game/battle/state/travel_states.hpp"
 
+#include <algorithm>
+
 #include "game/battle/model/moraine_level_data.hpp"
 #include "game/battle/state/battle_system.hpp"
 #include "presentation/views/view_manager.hpp"
@@ -9,6 +11,7 @@ namespace moraine {
 namespace {
 constexpr float RunUpTime = 0.5f;
 constexpr float CardPanelCloseTime = 0.3f;
+static_assert(std::max(RunUpTime, CardPanelCloseTime) <= TimeConfig::LongestPause);
 }  // namespace
 
 void DelayBattleStateHandler::OnEnter() {

@@ -40,14 +40,4 @@ ContentProblems ProblemsOf(const EventModels& file, const LevelConfig& level);
 ContentProblems ProblemsOf(const HealEventModels& file, const LevelConfig& level);
 ContentProblems ProblemsOf(const MiniGameModels& file, const LevelConfig& level);
 
-// The rules of a field file of type `T`, or none when it has no overload.
-template <class T>
-ContentProblems ProblemsOfAny(const T& file, const LevelConfig& level) {
-    if constexpr (requires { ProblemsOf(file, level); }) {
-        return ProblemsOf(file, level);
-    } else {
-        return {};
-    }
-}
-
 }  // namespace moraine

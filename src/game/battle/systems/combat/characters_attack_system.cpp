@@ -1,5 +1,7 @@
 #include "game/battle/systems/combat/characters_attack_system.hpp"
 
+#include <algorithm>
+
 #include "analytics/external/i_vibration_controller.hpp"
 #include "engine/core/log.hpp"
 #include "game/battle/characters/base_enemy.hpp"
@@ -17,6 +19,7 @@ namespace {
 constexpr float ShotWindUp = 0.65f;  // battle seconds
 constexpr float StrikeWindUp = 0.3f;
 constexpr float StrikeRecovery = 0.5f;  // at any game speed
+static_assert(std::max(ShotWindUp, StrikeWindUp) <= TimeConfig::LongestPause);
 constexpr int ShotSpeed = 6000;
 
 std::shared_ptr<DamageData> CreateDamageData(BaseCharacter& attacker, BaseCharacter& target) {

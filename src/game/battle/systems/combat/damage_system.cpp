@@ -20,6 +20,7 @@ namespace {
 constexpr int PrebuiltNumbers = 10;
 constexpr float DieDelay = 1.5f;
 constexpr float RepeatedAttackDelay = 1;
+static_assert(DieDelay <= TimeConfig::LongestPause);
 
 bool HoldsFury(const BaseCharacter& character) {
     return std::ranges::count(character.CharacterData().HoldCards, CardName::Fury, &CardModel::Name) > 0;
