@@ -18,7 +18,8 @@ namespace {
 template <class Root>
 void Judge(LevelRig& rig, ShippedLocation& location, const std::string& fileName) {
     const Root file = engine::ParseJson<Root>(rig.ReadFile(fileName).Dump(), fileName);
-    for (const std::string& problem : ProblemsOfAny(file, location.Config)) {
+    for (const std::string& problem :
+         FieldFileProblemsOf(file, location.Config, engine::Catalogue::Current())) {
         location.Problems.push_back(fileName + ": " + problem);
     }
     ContentProblems balance;
@@ -38,16 +39,9 @@ void JudgeLevel(LevelRig& rig, ShippedLocation& location) {
     std::ranges::move(MissingTemplatesOf(config, engine::Catalogue::Current()),
                       std::back_inserter(location.Problems));
     location.BalanceProblems = BalanceProblemsOf(config);
-    Judge<FieldModel>(rig, location, config.FieldConfig);
-    Judge<RoundRewardModels>(rig, location, config.RoundRewardsConfig);
-    Judge<StartRewardModels>(rig, location, config.StartRewardsConfig);
-    Judge<BattleBossModels>(rig, location, config.BossesConfig);
-    Judge<ChangeStatsModels>(rig, location, config.ChangeStatsConfig);
-    Judge<BattleEnemyModels>(rig, location, config.BattlesConfig);
-    Judge<BattleMiniBossModels>(rig, location, config.MiniBossesBattleConfig);
-    Judge<EventModels>(rig, location, config.EventsConfig);
-    Judge<HealEventModels>(rig, location, config.HealEventsConfig);
-    Judge<MiniGameModels>(rig, location, config.MiniGamesConfig);
+    ForEachFieldFile(config, [&]<class Root>(std::type_identity<Root>, const char*, const std::string& name) {
+        Judge<Root>(rig, location, name);
+    });
 }
 
 ShippedLocation LoadLocation(LevelRig& rig, int index) {

@@ -47,12 +47,12 @@ protected:
 
     template <class Root>
     Judgement JudgeFile(const Root& file) {
-        return {ProblemsOfAny(file, Level), BalanceProblemsOf(file)};
+        return {FieldFileProblemsOf(file, Level, engine::Catalogue::Current()), BalanceProblemsOf(file)};
     }
 
     Judgement JudgeField(const FieldModel& field, const LevelConfig& level) {
         ContentProblems rules = ProblemsOf(level);
-        std::ranges::move(ProblemsOf(field, level), std::back_inserter(rules));
+        std::ranges::move(ProblemsOf(field, level, engine::Catalogue::Current()), std::back_inserter(rules));
         ContentProblems balance = BalanceProblemsOf(level);
         std::ranges::move(BalanceProblemsOf(field, level, Points), std::back_inserter(balance));
         return {rules, balance};
@@ -286,7 +286,7 @@ TEST_F(UpdateRules, WhatBreaksPlayIsRefused) {
         return problems;
     };
     const auto field = [this](const std::function<void(FieldModel&)>& retune) {
-        return ProblemsOf(Retuned(Field(), retune), Level);
+        return ProblemsOf(Retuned(Field(), retune), Level, engine::Catalogue::Current());
     };
     const auto firstRow = [&field](const std::function<void(std::vector<CellPropertyType>&)>& retune) {
         return field([&](FieldModel& file) { retune(file.Seeds.at(0).Field.at(0)); });

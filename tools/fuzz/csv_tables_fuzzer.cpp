@@ -1,8 +1,7 @@
-// A CSV table of the configuration, as a soft update may replace it, read and judged by the rules of the
-// game. The first byte picks the table.
+// A CSV table of the configuration, as a soft update may replace it, read as the game reads it; CSV tables
+// hold only balance, and have no rules. The first byte picks the table.
 #include <exception>
 
-#include "foundation/config/content_rules.hpp"
 #include "foundation/config/core_progression_model.hpp"
 #include "foundation/config/upgrades_model.hpp"
 #include "foundation/utils/csv_reader_utility.hpp"
@@ -16,19 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         switch (data[0] % 3) {
             case 0:
-                moraine::ProblemsOfAny(
-                    moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeModel>(text, "upgrades"));
+                moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeModel>(text, "upgrades");
                 break;
             case 1:
-                moraine::ProblemsOfAny(
-                    moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeRankModel>(text, "rank_ups"));
+                moraine::CsvReaderUtility::ReadFileToList<moraine::UpgradeRankModel>(text, "rank_ups");
                 break;
             default: {
                 moraine::CoreProgressionModel progression;
                 progression.Levels =
                     moraine::CsvReaderUtility::ReadFileToList<moraine::CoreProgressionLevelModel>(text);
                 progression.GetLevelProgression(1);
-                moraine::ProblemsOfAny(progression.Levels);
             }
         }
     } catch (const std::exception&) {

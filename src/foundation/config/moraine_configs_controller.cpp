@@ -36,17 +36,18 @@ ConfigSource::Reader MoraineConfigsController::RootReader() {
     return JsonReaderInto(*model);
 }
 
-// Unlike the JSON files, a table never falls back to its name without the postfix.
+// Unlike the JSON files, a table never falls back to its name without the postfix. A CSV table holds only
+// balance, which a soft update may retune as it likes: it has no rules, and a copy that parses is played.
 template <class Row>
 void MoraineConfigsController::LoadTable(const std::string& name, std::vector<Row>& rows) const {
+    static_assert(
+        !requires(const std::vector<Row>& table) { ProblemsOf(table); },
+        "A CSV table with rules needs its soft update's copy judged before it is read");
     const auto read = [&rows](std::string_view text, const std::string& fileName) {
         rows = CsvReaderUtility::ReadFileToList<Row>(text, fileName);
     };
-    const auto check = [](std::string_view text, const std::string& fileName) {
-        RequireSound(ProblemsOfAny(CsvReaderUtility::ReadFileToList<Row>(text, fileName)), fileName);
-    };
     const std::string fileName = WithPostfix(name);
-    if (!_source.ReadDataFile(fileName, read, check)) {
+    if (!_source.ReadDataFile(fileName, read)) {
         throw std::runtime_error(fmt::format("The table \"{}\" is missing", fileName));
     }
 }

@@ -55,6 +55,12 @@ bool LocationController::CanPlay(const LocationData& location) const {
     return ModelOf(location.Index) && _startLevelController->HasLevel(location.Index);
 }
 
+bool LocationController::CanPlayBefore(const LocationData& location) const {
+    const std::vector<LocationData>& records = GameData().LocationsData;
+    const auto end = std::ranges::find(records, location.Index, &LocationData::Index);
+    return std::any_of(records.begin(), end, [this](const LocationData& record) { return CanPlay(record); });
+}
+
 int LocationController::PlayedPosition() const {
     const UserGameData& game = GameData();
     const std::vector<LocationData>& records = game.LocationsData;

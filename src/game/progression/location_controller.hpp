@@ -16,8 +16,8 @@ struct UserGameData;
 //
 // The tables and the level files come with the build or with an update, and may lack a location that the
 // save has reached. Such a location is never current: the player plays the last one before it that they
-// have. The save keeps its records and the player's place as they are, so that the place counts again when
-// an update brings the location back.
+// have, or the first one that they have when there is none before it. The save keeps its records and the
+// player's place as they are, so that the place counts again when an update brings the location back.
 class LocationController : public IOnSystemModelLoaded, public IOnUserInitialize {
 public:
     LocationController(IUserController& userController,
@@ -39,6 +39,8 @@ public:
     const LocationModel* CurrentLocationModel() const;
     // Whether the tables and the level files have this location.
     bool CanPlay(const LocationData& location) const;
+    // Whether a location before this one in the save can be played, and so would stand in for it.
+    bool CanPlayBefore(const LocationData& location) const;
 
     // Moves only onto a location that can be played, and stays on the last one. False when the player is
     // not on the furthest one. Asks for no save.

@@ -1,6 +1,7 @@
 #include "screens/hud/core_completed_window.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -85,7 +86,7 @@ void CoreCompletedWindow::HandleArguments(const std::pair<bool, bool>& data) {
     MoraineUserData& state = *_userController->GetState();
     state.SavedRun.reset();
     state.DiceData.reset();
-    // Before the player moves on, so that the statistic names the location that was played.
+    // Before the player moves on, so that the statistic names the place that the level was played from.
     _coreScene->GamePlayController().SendStata(_isWin ? "win" : "lose", 0, "");
     (_isWin ? _winState : _loseState)->SetActive(true);
     if (_isWin) {
@@ -153,7 +154,6 @@ void CoreCompletedWindow::AnimateReward(engine::Sequence sequence, float offset)
     Bounce(sequence, offset + 0.7f, *_rewardObject);
     PopIn(sequence, offset + 0.9f, *_continueCanvasGroup, 1);
     AnswerFrom(sequence, offset + 0.9f, *_continueCanvasGroup);
-    sequence.InsertCallback(offset + 0.9f, [this] { _canContinue = true; });
     VibrateAt(sequence, {offset + 0.7f, offset + 0.85f, offset + 1.05f});
 }
 
@@ -164,8 +164,10 @@ void CoreCompletedWindow::VibrateAt(engine::Sequence sequence, std::initializer_
     }
 }
 
+// The button answers once the reward has come in (`AnswerFrom`), and then only once, even to two clicks in
+// one frame.
 void CoreCompletedWindow::ContinueClick() {
-    if (std::exchange(_canContinue, false)) {
+    if (std::exchange(_continueCanvasGroup->Interactable, false)) {
         ReturnHome(*_viewManager, *_loaderController, *_sceneManager);
     }
 }

@@ -66,7 +66,6 @@ private:
     engine::Ref<MoraineCoreSceneController> _coreScene;
 
     bool _isWin = false;
-    bool _canContinue = false;
 };
 
 }  // namespace moraine

@@ -1,3 +1,4 @@
+#include "engine/animation/tween.hpp"
 #include "engine/assets/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -8,6 +9,7 @@
 #include "game/battle/characters/core_character.hpp"
 #include "game/board/cards/cards_controller.hpp"
 #include "presentation/scenes/i_scene_manager.hpp"
+#include "screens/hud/core_completed_window.hpp"
 #include "tests/game/board/small_level.hpp"
 
 namespace moraine::test {
@@ -114,6 +116,18 @@ TEST_F(Hud, GivingUpSettlesTheRunOnceAndNeverTakesTheBalanceBelowZero) {
         EXPECT_THAT(Statistics("lose"), SizeIs(&run - cases + 1));
         EXPECT_FALSE(User().DiceData.has_value());
     }
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
+// Completing the level-end window's animation at once skips the callbacks in it: its Continue answers all the
+// same.
+TEST_F(Hud, TheLevelEndAnswersWhenItsAnimationIsCompletedAtOnce) {
+    StartAndSettle();
+    Views().Show(Window::CoreCompletedWindow, std::pair<bool, bool>{false, true});
+    UntilOpen(Window::CoreCompletedWindow);
+    engine::tween::Kill(*Views().Get<CoreCompletedWindow>(Window::CoreCompletedWindow), true);
+    Driver.Tap(Driver.Until("CoreCompletedWindow/ContinueButton", 1).Position);
+    UntilHome();
     EXPECT_THAT(Errors, IsEmpty());
 }
 

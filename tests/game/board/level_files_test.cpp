@@ -1,3 +1,5 @@
+#include "game/board/level/level_files.hpp"
+
 #include "engine/data/binding.hpp"
 #include "engine/data/file.hpp"
 #include "foundation/user/moraine_user_data.hpp"
@@ -9,6 +11,7 @@
 #include "game/board/level/reward_models.hpp"
 #include "game/board/level/start_level_controller.hpp"
 #include "online/soft_update/i_soft_update_controller.hpp"
+#include "presentation/resources/i_resource_manager.hpp"
 #include "tests/game/board/small_level.hpp"
 
 namespace moraine::test {
@@ -67,6 +70,21 @@ TEST_F(LevelFiles, AFailedLoadKeepsTheLevelThatWasThere) {
     EXPECT_THAT(Errors, ElementsAre(HasSubstr("Can't parse level file '0.json'"),
                                     HasSubstr("Can't find build-in level '0.json'"),
                                     HasSubstr("Can't find level file")));
+}
+
+// With no location before it to stand in, a level that cannot be read fails PLAY, and the next PLAY reads it
+// again, rather than going on to a later location.
+TEST_F(LevelFiles, AFirstLevelThatCannotBeReadIsTriedAgainAtTheNextPlay) {
+    auto& levels = Get<StartLevelController>();
+    const std::string shipped = ReadFile("0.json").Dump();
+    User().GameData.CurrentLocationIndex = 0;
+    SetFile("0.json", "{");
+    EXPECT_THROW(Result(levels.LoadNextLevel()), engine::DataError);
+    SetFile("0.json", shipped);
+    EXPECT_TRUE(Result(levels.LoadNextLevel()));
+    EXPECT_EQ(levels.LoadedLevel(), "0.json");
+    EXPECT_EQ(User().MoraineLevelData()->LevelConfig.FieldConfig, FieldFile);
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 TEST_F(LevelFiles, ABadFieldFileIsNamedAndSkipped) {
@@ -203,6 +221,32 @@ TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
         rig.Seconds(3);
         EXPECT_FALSE(rig.Board().Cells().empty());
         EXPECT_THAT(rig.Errors, SizeIs(1));
+    }
+}
+
+// A soft update's level that leaves one name empty breaks one rule, and the refusal names it once.
+TEST(UpdatedLevels, AnEmptyNameIsOneProblem) {
+    std::vector<std::string> keys{"FieldName", "PlayerPinViewName", "MiniBossChip"};
+    ForEachFieldFile(LevelConfig{},
+                     [&keys](auto, const char* key, const std::string&) { keys.push_back(key); });
+    LevelRig rig;
+    const Json shipped = rig.ReadFile("0.json");
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        Json level = shipped;
+        level.Find("LevelConfig")->Set(key, "");
+        engine::WriteFile(rig.Platform.DataPath() / "files" / "updates" / "1000000" / "0.json", level.Dump());
+        rig.Get<ISoftUpdateController>().CheckFiles();
+        rig.Errors.clear();
+        const auto reading =
+            ReadLevelFiles(rig.Get<IResourceManager>(), engine::Catalogue::Current(), "0.json");
+        rig.Await(engine::WhenAll(reading));
+
+        EXPECT_THAT(rig.Errors,
+                    ElementsAre(fmt::format("The soft update's 0.json is ignored: 0.json breaks 1 "
+                                            "rule(s) of the game: it names no {}",
+                                            key)));
+        EXPECT_EQ(reading.Result()->Level.FieldConfig, "location1_field.json");
     }
 }
 

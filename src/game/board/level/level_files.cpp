@@ -1,8 +1,10 @@
 #include "game/board/level/level_files.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -45,40 +47,80 @@ ModelsById<Model> ById(const std::vector<std::shared_ptr<Model>>& list) {
     return models;
 }
 
-// The records of one file: parsed, judged by the rules when `judge` is set, and taken apart by `keep`.
-template <class Root, class Keep>
-auto RecordsOf(const std::string& text, const std::string& fileName, const LevelConfig& level, bool judge,
-               const Keep& keep) {
+// Where a level keeps the records of each field file. Each throws before it changes anything.
+void Keep(LevelFiles& files, FieldModel file) {
+    files.Field = std::move(file);
+}
+void Keep(LevelFiles& files, RoundRewardModels file) {
+    files.RoundRewards = NonNull(std::move(file.RoundRewards));
+}
+void Keep(LevelFiles& files, const StartRewardModels& file) {
+    files.StartRewards = ById(file.StartRewards);
+}
+void Keep(LevelFiles& files, BattleBossModels file) {
+    files.Bosses = NonNull(std::move(file.Bosses));
+}
+void Keep(LevelFiles& files, const ChangeStatsModels& file) {
+    files.ChangeStats = ById(file.ChangeStats);
+}
+void Keep(LevelFiles& files, const BattleEnemyModels& file) {
+    files.BattleEnemies = ById(file.BattleEnemies);
+}
+void Keep(LevelFiles& files, const BattleMiniBossModels& file) {
+    files.MiniBosses = ById(file.MiniBosses);
+}
+void Keep(LevelFiles& files, const EventModels& file) {
+    files.Events = ById(file.Events);
+}
+void Keep(LevelFiles& files, const HealEventModels& file) {
+    files.HealEvents = ById(file.Events);
+}
+void Keep(LevelFiles& files, const MiniGameModels& file) {
+    files.MiniGames = ById(file.MiniGames);
+}
+
+// Parses one file into `files`. A soft update's file is judged by the rules and refused when it breaks one;
+// a shipped one is only parsed, but a round-reward list shorter than the laps is still named: it is played,
+// and the lap that it lacks fails when it ends.
+template <class Root>
+void KeepRecords(const std::string& text, const std::string& fileName, const LevelConfig& level,
+                 engine::Catalogue& catalogue, bool judge, LevelFiles& files) {
     Root root = engine::ParseJson<Root>(text, fileName);
+    ContentProblems reported;
     if (judge) {
-        RequireSound(ProblemsOfAny(root, level), fileName);
+        RequireSound(FieldFileProblemsOf(root, level, catalogue), fileName);
+    } else if constexpr (std::is_same_v<Root, RoundRewardModels>) {
+        reported = ProblemsOf(root, level);
     }
     try {
-        return keep(std::move(root));
+        Keep(files, std::move(root));
     } catch (const std::exception& error) {
         throw engine::DataError(fmt::format("{}: {}", fileName, error.what()));
     }
+    for (const std::string& problem : reported) {
+        engine::Log::Error(fmt::format("Parsing file error '{}'. {}", fileName, problem));
+    }
 }
 
-// Fills `records` from one file that `level` names. Reading a whole level, a file that fails throws; else it
-// is logged, `records` stay as they were, and the result is false.
-template <class Root, class Records, class Keep>
-engine::Task<bool> ReadFieldFile(IResourceManager& resources, LevelConfig level, Reading reading,
-                                 std::string fileName, Records& records, Keep keep) {
+// Reads one file that `level` names into `files`. Reading a whole level, a file that fails throws; else it
+// is logged, and what it would fill stays as it was.
+template <class Root>
+engine::Task<> ReadFieldFile(IResourceManager& resources, engine::Catalogue& catalogue, LevelConfig level,
+                             Reading reading, std::string fileName, std::shared_ptr<LevelFiles> files) {
     if (reading == Reading::Whole) {
         const std::optional<std::string> text = co_await resources.GetLevelDataAsync(fileName);
         if (!text) {
             throw engine::DataError(fmt::format("there is no file {}", fileName));
         }
-        records = RecordsOf<Root>(*text, fileName, level, true, keep);
-        co_return true;
+        KeepRecords<Root>(*text, fileName, level, catalogue, true, *files);
+        co_return;
     }
     try {
         if (reading == Reading::EachOnItsOwn && resources.HasSoftUpdateFile(fileName)) {
             try {
                 const std::optional<std::string> text = co_await resources.GetLevelDataAsync(fileName);
-                records = RecordsOf<Root>(text.value(), fileName, level, true, keep);
-                co_return true;
+                KeepRecords<Root>(text.value(), fileName, level, catalogue, true, *files);
+                co_return;
             } catch (const std::exception& error) {
                 engine::Log::Error(
                     fmt::format("The soft update's {} is ignored: {}", fileName, error.what()));
@@ -88,51 +130,27 @@ engine::Task<bool> ReadFieldFile(IResourceManager& resources, LevelConfig level,
         if (!text) {
             throw engine::DataError("There is no such file");
         }
-        records = RecordsOf<Root>(*text, fileName, level, false, keep);
-        co_return true;
+        KeepRecords<Root>(*text, fileName, level, catalogue, false, *files);
     } catch (const std::exception& error) {
         engine::Log::Error(fmt::format("Parsing file error '{}'. {}", fileName, error.what()));
     }
-    co_return false;
 }
 
-engine::Task<std::shared_ptr<const LevelFiles>> ReadFieldFiles(IResourceManager& resources, LevelConfig level,
-                                                               Reading reading) {
+engine::Task<std::shared_ptr<const LevelFiles>> ReadFieldFiles(IResourceManager& resources,
+                                                               engine::Catalogue& catalogue,
+                                                               LevelConfig level, Reading reading) {
     auto files = std::make_shared<LevelFiles>();
     files->Level = level;
-    co_await ReadFieldFile<FieldModel>(resources, level, reading, level.FieldConfig, files->Field,
-                                       [](FieldModel file) { return file; });
-    const bool lapsPaid = co_await ReadFieldFile<RoundRewardModels>(
-        resources, level, reading, level.RoundRewardsConfig, files->RoundRewards,
-        [](RoundRewardModels file) { return NonNull(std::move(file.RoundRewards)); });
-    // A shipped list that is too short is still played; the lap that it lacks fails when it ends.
-    if (lapsPaid && std::ssize(files->RoundRewards) < level.Rounds) {
-        engine::Log::Error(fmt::format(
-            "Parsing file error '{}'. Round reward models count {} isn't equal to level config value {}",
-            level.RoundRewardsConfig, files->RoundRewards.size(), level.Rounds));
+    // One after the other, in the order of the list.
+    std::vector<std::function<engine::Task<>()>> reads;
+    ForEachFieldFile(level, [&]<class Root>(std::type_identity<Root>, const char*, const std::string& name) {
+        reads.emplace_back([&resources, &catalogue, level, reading, name, files] {
+            return ReadFieldFile<Root>(resources, catalogue, level, reading, name, files);
+        });
+    });
+    for (const std::function<engine::Task<>()>& read : reads) {
+        co_await read();
     }
-    co_await ReadFieldFile<StartRewardModels>(resources, level, reading, level.StartRewardsConfig,
-                                              files->StartRewards,
-                                              [](StartRewardModels file) { return ById(file.StartRewards); });
-    co_await ReadFieldFile<BattleBossModels>(
-        resources, level, reading, level.BossesConfig, files->Bosses,
-        [](BattleBossModels file) { return NonNull(std::move(file.Bosses)); });
-    co_await ReadFieldFile<ChangeStatsModels>(resources, level, reading, level.ChangeStatsConfig,
-                                              files->ChangeStats,
-                                              [](ChangeStatsModels file) { return ById(file.ChangeStats); });
-    co_await ReadFieldFile<BattleEnemyModels>(
-        resources, level, reading, level.BattlesConfig, files->BattleEnemies,
-        [](BattleEnemyModels file) { return ById(file.BattleEnemies); });
-    co_await ReadFieldFile<BattleMiniBossModels>(
-        resources, level, reading, level.MiniBossesBattleConfig, files->MiniBosses,
-        [](BattleMiniBossModels file) { return ById(file.MiniBosses); });
-    co_await ReadFieldFile<EventModels>(resources, level, reading, level.EventsConfig, files->Events,
-                                        [](EventModels file) { return ById(file.Events); });
-    co_await ReadFieldFile<HealEventModels>(resources, level, reading, level.HealEventsConfig,
-                                            files->HealEvents,
-                                            [](HealEventModels file) { return ById(file.Events); });
-    co_await ReadFieldFile<MiniGameModels>(resources, level, reading, level.MiniGamesConfig, files->MiniGames,
-                                           [](MiniGameModels file) { return ById(file.MiniGames); });
     co_return files;
 }
 
@@ -167,7 +185,7 @@ engine::Task<std::shared_ptr<const LevelFiles>> ReadLevelFiles(IResourceManager&
         try {
             const std::optional<LevelConfig> level = ParseLevelFile(*text, fileName);
             RequireSound(ProblemsOfUpdatedLevel(level, resources, catalogue), fileName);
-            co_return co_await ReadFieldFiles(resources, *level, Reading::Whole);
+            co_return co_await ReadFieldFiles(resources, catalogue, *level, Reading::Whole);
         } catch (const std::exception& error) {
             engine::Log::Error(fmt::format("The soft update's {} is ignored: {}", fileName, error.what()));
         }
@@ -181,7 +199,7 @@ engine::Task<std::shared_ptr<const LevelFiles>> ReadLevelFiles(IResourceManager&
     if (!level) {
         co_return nullptr;
     }
-    co_return co_await ReadFieldFiles(resources, *level, reading);
+    co_return co_await ReadFieldFiles(resources, catalogue, *level, reading);
 }
 
 }  // namespace moraine

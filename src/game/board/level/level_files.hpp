@@ -55,7 +55,8 @@ std::optional<LevelConfig> ParseLevelFile(const std::string& text, const std::st
 // must each file that it names, the update's copy or the shipped one. Otherwise the shipped level file is
 // played with the shipped copies of all of its files, and one error line names what was refused. Under a
 // shipped level file, each of its files that the update holds gives way to the shipped copy on its own.
-// A shipped file is only parsed: one that fails is logged, and its records stay empty.
+// A shipped file is only parsed: one that fails is logged, and its records stay empty. A shipped round-reward
+// list shorter than the laps is logged too, and played.
 //
 // Throws when there is no such level file, and when the shipped one does not parse; null for the JSON
 // literal null.

@@ -93,25 +93,11 @@ ContentProblems ProblemsOf(const LevelConfig& level) {
         problems.push_back(
             fmt::format("the board's group {} is not a location's", engine::EnumName(level.ResourceGroup)));
     }
-    const std::pair<const char*, const std::string*> names[] = {
-        {"FieldName", &level.FieldName},
-        {"PlayerPinViewName", &level.PlayerPinViewName},
-        {"FieldConfig", &level.FieldConfig},
-        {"RoundRewardsConfig", &level.RoundRewardsConfig},
-        {"StartRewardsConfig", &level.StartRewardsConfig},
-        {"BattlesConfig", &level.BattlesConfig},
-        {"MiniBossesBattleConfig", &level.MiniBossesBattleConfig},
-        {"BossesConfig", &level.BossesConfig},
-        {"ChangeStatsConfig", &level.ChangeStatsConfig},
-        {"EventsConfig", &level.EventsConfig},
-        {"HealEventsConfig", &level.HealEventsConfig},
-        {"MiniGamesConfig", &level.MiniGamesConfig},
-    };
-    for (const auto& [key, name] : names) {
-        if (name->empty()) {
+    ForEachFieldFile(level, [&problems](auto, const char* key, const std::string& name) {
+        if (name.empty()) {
             problems.push_back(fmt::format("it names no {}", key));
         }
-    }
+    });
     return problems;
 }
 
@@ -125,13 +111,14 @@ ContentProblems MissingTemplatesOf(const LevelConfig& level, engine::Catalogue& 
     };
     ContentProblems problems;
     for (const auto& [key, name] : names) {
-        if (!catalogue.Contains(engine::AssetKind::Template, *name)) {
+        if (name->empty()) {
+            problems.push_back(fmt::format("it names no {}", key));
+        } else if (!catalogue.Contains(engine::AssetKind::Template, *name)) {
             problems.push_back(fmt::format("its {} \"{}\" is no template of the content", key, *name));
+        } else if (name == &level.FieldName && !BoardPointsOf(level, catalogue)) {
+            problems.push_back(fmt::format("its FieldName \"{}\" is no board of the group {}",
+                                           level.FieldName, engine::EnumName(level.ResourceGroup)));
         }
-    }
-    if (!BoardPointsOf(level, catalogue)) {
-        problems.push_back(fmt::format("its FieldName \"{}\" is no board of the group {}", level.FieldName,
-                                       engine::EnumName(level.ResourceGroup)));
     }
     return problems;
 }
@@ -139,15 +126,13 @@ ContentProblems MissingTemplatesOf(const LevelConfig& level, engine::Catalogue& 
 ContentProblems MissingFilesOf(const LevelConfig& level,
                                const std::function<bool(const std::string&)>& exists) {
     ContentProblems problems;
-    for (const std::string* name :
-         {&level.FieldConfig, &level.RoundRewardsConfig, &level.StartRewardsConfig, &level.BattlesConfig,
-          &level.MiniBossesBattleConfig, &level.BossesConfig, &level.ChangeStatsConfig, &level.EventsConfig,
-          &level.HealEventsConfig, &level.MiniGamesConfig}) {
-        if (!exists(*name)) {
+    // An empty name is the level file's own fault.
+    ForEachFieldFile(level, [&](auto, const char*, const std::string& name) {
+        if (!name.empty() && !exists(name)) {
             problems.push_back(
-                fmt::format("it names the file \"{}\", which is neither shipped nor updated", *name));
+                fmt::format("it names the file \"{}\", which is neither shipped nor updated", name));
         }
-    }
+    });
     return problems;
 }
 
@@ -243,7 +228,8 @@ ContentProblems ProblemsOf(const FieldModel& field, const LevelConfig& level, en
 
 ContentProblems ProblemsOf(const RoundRewardModels& file, const LevelConfig& level) {
     if (std::ssize(file.RoundRewards) < level.Rounds) {
-        return {fmt::format("{} round rewards for {} laps", file.RoundRewards.size(), level.Rounds)};
+        return {fmt::format("Round reward models count {} isn't equal to level config value {}",
+                            file.RoundRewards.size(), level.Rounds)};
     }
     return {};
 }

@@ -60,13 +60,13 @@ engine::Task<bool> StartLevelController::LoadNextLevel() {
             read = true;
         } catch (const std::exception& error) {
             // A location whose level cannot be read, such as an update's own that is refused and has no
-            // shipped copy, is never current again: the player goes on from the one before it. When there
-            // is none before it, the failure is the caller's, and the level is tried again next time.
-            _unreadable.insert(*found);
-            if (_locationController.CurrentLocation().Index >= location.Index) {
-                _unreadable.erase(*found);
+            // shipped copy, is never current again in this game: the player goes on from the one before
+            // it. When there is none before it, the failure is the caller's, and the level is tried again
+            // at the next PLAY.
+            if (!_locationController.CanPlayBefore(location)) {
                 throw;
             }
+            _unreadable.insert(*found);
             _logger.LogError(fmt::format("The level '{}' cannot be played: {}", *found, error.what()));
         }
     }
