@@ -4,8 +4,10 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/model/battle_records.hpp"
 #include "game/battle/overlays/enemy_damage.hpp"
+#include "game/battle/overlays/floating_stack.hpp"
 #include "game/battle/overlays/status_panel.hpp"
 #include "tests/battle/arena.hpp"
+#include "tests/support/test_stage.hpp"
 
 namespace moraine::test {
 namespace {
@@ -171,6 +173,41 @@ TEST(FloatingTexts, ANumberAndAStatusThatMeetAreKeptApart) {
         }
         EXPECT_THAT(overlaps, testing::IsEmpty()) << (numberFirst ? "the number first" : "the status first");
         EXPECT_GE(seen, 2);
+    }
+}
+
+// Three texts in a column, the oldest at the bottom over the middle one, and the newest a little above the
+// middle one: pushed up past the middle one, the oldest lands on the newest, which it had cleared before, and
+// must go on up past that one too.
+TEST(FloatingTexts, OnePushedOntoATextThatItHadClearedGoesOnUp) {
+    TestStage stage({540, 960});
+    engine::Node& column = stage.ShowJson(R"({"Components": {"FloatingStack": {}}, "Children": [
+      {"Name": "Oldest", "Active": false, "Size": [400, 100],
+       "Components": {"FloatingText": {}, "Text": {"Value": "1234", "FontSize": 48}}},
+      {"Name": "Middle", "Active": false, "Size": [400, 100],
+       "Components": {"FloatingText": {}, "Text": {"Value": "Crit!", "FontSize": 48}}},
+      {"Name": "Newest", "Active": false, "Size": [400, 100],
+       "Components": {"FloatingText": {}, "Text": {"Value": "+30", "FontSize": 48}}}]})");
+    engine::Node& oldest = *column.Find("Oldest");
+    engine::Node& middle = *column.Find("Middle");
+    engine::Node& newest = *column.Find("Newest");
+    const float height = middle.RequireComponent<engine::Text>().TextBounds().Size.y;
+    ASSERT_GT(height, 10);
+    oldest.Position.y = -height / 2;    // over the lower half of the middle one
+    newest.Position.y = 1.5f * height;  // half a text above the middle one: clear of it
+    for (engine::Node* text : {&oldest, &middle, &newest}) {
+        text->SetActive(true);  // the oldest first
+    }
+
+    for (int frame = 0; frame < 3; ++frame) {
+        stage.Driver.Frames();
+        const engine::Rect low = *oldest.RequireComponent<FloatingText>().Drawn();
+        const engine::Rect mid = *middle.RequireComponent<FloatingText>().Drawn();
+        const engine::Rect high = *newest.RequireComponent<FloatingText>().Drawn();
+        EXPECT_FALSE(Overlap(mid, high)) << "frame " << frame;
+        EXPECT_FALSE(Overlap(low, mid)) << "frame " << frame;
+        EXPECT_FALSE(Overlap(low, high)) << "frame " << frame;
+        EXPECT_GT(low.Min.y, high.Max().y) << "frame " << frame;
     }
 }
 

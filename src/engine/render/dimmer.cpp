@@ -61,7 +61,7 @@ void DrawBand(Painter& painter, std::vector<Vertex> inner, const std::vector<Ver
 }  // namespace
 
 void Dimmer::Draw(Painter& painter) const {
-    painter.DimView();
+    painter.DimWindow();
 }
 
 float SoftHole::Depth() const {

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// Darkens all that is drawn before it by its colour's alpha, over the whole view whatever its node's place
-// and scale. Every renderer whose `Blend` is `Hole`, anywhere in the scene, is cut out of it.
+// Darkens all that is drawn before it by its colour's alpha, over the whole window, the bars beside the view
+// included, whatever its node's place and scale. Every renderer whose `Blend` is `Hole`, anywhere in the
+// scene, is cut out of it.
 class Dimmer : public Renderer {
     ENGINE_COMPONENT(Renderer);
 

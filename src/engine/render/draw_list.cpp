@@ -47,14 +47,16 @@ void NoteCovered(std::vector<Rect>& covered, const Rect& bounds) {
 }  // namespace
 
 bool Paint::Matches(const Paint& other) const {
-    if (From != other.From || Blend != other.Blend || Clip != other.Clip || Blend == Mode::Dim) {
+    if (From != other.From || Blend != other.Blend || Clip != other.Clip ||
+        WholeWindow != other.WholeWindow || Blend == Mode::Dim) {
         return false;
     }
     return From == Source::Page ? Picture->Texture == other.Picture->Texture : Picture == other.Picture;
 }
 
-void DrawList::Reset(const Rect& view) {
+void DrawList::Reset(const Rect& view, const Rect& window) {
     _view = view;
+    _window = window;
     _used = 0;
     _holes.clear();
 }
@@ -64,7 +66,7 @@ void DrawList::Add(Paint paint, std::span<const WindowVertex> vertices, std::spa
         return;
     }
     Rect bounds = BoundsOf(vertices);
-    if (!Overlap(bounds, _view) || (paint.Clip && !Overlap(bounds, *paint.Clip))) {
+    if (!Overlap(bounds, ReachOf(paint)) || (paint.Clip && !Overlap(bounds, *paint.Clip))) {
         return;
     }
     if (paint.Clip) {

@@ -28,6 +28,7 @@ struct Paint {
     const Sprite* Picture = nullptr;  // of a page: any sprite on it
     Mode Blend = Mode::Alpha;
     std::optional<Rect> Clip;  // in window points
+    bool WholeWindow = false;  // reaches past the view into the bars beside it
 };
 
 struct Batch {
@@ -41,11 +42,15 @@ struct Batch {
 // earlier batch with their paint if nothing drawn since lies under them.
 class DrawList {
 public:
-    // Keeps the memory. Triangles outside the view will be dropped.
-    void Reset(const Rect& view);
+    // Keeps the memory. Triangles outside the view, or outside the window for a paint of the whole window,
+    // will be dropped.
+    void Reset(const Rect& view, const Rect& window);
     void Add(Paint paint, std::span<const WindowVertex> vertices, std::span<const int> indices);
 
     const Rect& View() const { return _view; }
+    const Rect& Window() const { return _window; }
+    // Where a paint may draw: the view, or the whole window.
+    const Rect& ReachOf(const Paint& paint) const { return paint.WholeWindow ? _window : _view; }
     std::span<const Batch> Batches() const { return {_batches.data(), _used}; }
     std::span<const Batch> Holes() const { return _holes; }
 
@@ -53,6 +58,7 @@ private:
     Batch& BatchFor(const Paint& paint, const Rect& bounds);
 
     Rect _view;
+    Rect _window;
     std::vector<Batch> _batches;
     std::size_t _used = 0;
     std::vector<Batch> _holes;

@@ -101,9 +101,16 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color color) {
             glyph.UvMax, color.WithAlpha(color.A * _tint.A));
 }
 
-void Painter::DimView() {
-    AddQuad(_list, {.Blend = Paint::Mode::Dim}, {}, _list.View(), {}, {},
-            Lerp({}, _tint, _tint.A).WithAlpha(1));
+void Painter::CoverWindow() {
+    PaintWindow(Paint::Mode::Alpha, _tint);
+}
+
+void Painter::DimWindow() {
+    PaintWindow(Paint::Mode::Dim, Lerp({}, _tint, _tint.A).WithAlpha(1));
+}
+
+void Painter::PaintWindow(Paint::Mode blend, Color color) {
+    AddQuad(_list, {.Blend = blend, .WholeWindow = true}, {}, _list.Window(), {}, {}, color);
 }
 
 }  // namespace engine

@@ -4,14 +4,13 @@
 #include <span>
 
 #include "engine/core/geometry.hpp"
+#include "engine/render/draw_list.hpp"
 
 namespace engine {
 
-class DrawList;
 class Renderer;
 struct Appearance;
 struct Glyph;
-struct Paint;
 struct Sprite;
 
 struct Vertex {
@@ -47,11 +46,15 @@ public:
     void DrawPatch(const Sprite* sprite, const Patch& patch);
     // In `color` alone: of the renderer's colour only the alpha counts.
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color color);
-    // Covers the view with the renderer's colour, but for the holes.
-    void DimView();
+    // The one way to dim the screen: over the whole window, the bars beside the view included, whatever the
+    // node's place and clip. `CoverWindow` lays the renderer's colour over what is drawn; `DimWindow`
+    // multiplies it by the colour, by as much as its alpha, but for the holes.
+    void CoverWindow();
+    void DimWindow();
 
 private:
     Paint PaintFor(const Sprite* sprite) const;
+    void PaintWindow(Paint::Mode blend, Color color);
 
     DrawList& _list;
     const Renderer& _renderer;

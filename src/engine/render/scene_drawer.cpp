@@ -73,7 +73,7 @@ int SceneDrawer::Draw(Node& root) {
 void SceneDrawer::Record(Node& root) {
     const Affine worldToWindow = Camera::Main().WorldToWindow();
     const DisplayList scene(root, DisplayList::Content::Renderers);
-    _list.Reset(Screen::Current().Viewport());
+    _list.Reset(Screen::Current().Viewport(), {{0, 0}, Screen::Current().WindowSize()});
     for (const DisplayItem& item : scene.Items()) {
         Painter painter(_list, *item.Drawn, item.Look, worldToWindow);
         Guarded([&] { item.Drawn->Draw(painter); });
@@ -166,7 +166,7 @@ void SceneDrawer::Submit(const Batch& batch) {
     } else {
         return;
     }
-    SetClip(paint.Clip);
+    SetClip(paint);
     const WindowVertex& first = vertices->front();
     constexpr int Stride = sizeof(WindowVertex);
     SDL_RenderGeometryRaw(&_renderer, texture, &first.Position.x, Stride,
@@ -192,13 +192,14 @@ void SceneDrawer::DimWithHoles(const Batch& dimmer) {
         Submit(hole);
     }
     SDL_SetRenderTarget(&_renderer, nullptr);
-    SetClip({});
+    SetClip(dimmer.Paint);
     SDL_RenderCopy(&_renderer, _dimTarget.get(), nullptr, nullptr);
     ++_drawCalls;
 }
 
-void SceneDrawer::SetClip(const std::optional<Rect>& clip) {
-    const SDL_Rect pixels = ToPixels(Intersection(_list.View(), clip.value_or(_list.View())));
+void SceneDrawer::SetClip(const Paint& paint) {
+    const Rect& reach = _list.ReachOf(paint);
+    const SDL_Rect pixels = ToPixels(Intersection(reach, paint.Clip.value_or(reach)));
     SDL_RenderSetClipRect(&_renderer, &pixels);
 }
 

@@ -22,7 +22,8 @@ private:
     SdlPtr<SDL_Texture> Blurred(const Sprite& sprite);
     void Submit(const Batch& batch);
     void DimWithHoles(const Batch& dimmer);
-    void SetClip(const std::optional<Rect>& clip);
+    // To the paint's reach and clip.
+    void SetClip(const Paint& paint);
 
     SDL_Renderer& _renderer;
     TextureCache _textures;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Image, Sprite, PreserveAspect, Tiled, FillMethod, FillAmount, FillOrigin, FillClockwise);
+ENGINE_REGISTER(Image, Sprite, PreserveAspect, Tiled, FillMethod, FillAmount, FillOrigin, FillClockwise,
+                CoversWindow);
 
 namespace {
 
@@ -81,6 +82,10 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(Painter& painter) const {
+    if (CoversWindow) {
+        painter.CoverWindow();
+        return;
+    }
     const engine::Sprite* sprite = (OverrideSprite ? OverrideSprite : Sprite).get();
     const Rect area = sprite && PreserveAspect ? FitInto(painter.Area(), sprite->Size) : painter.Area();
     if (area.Size.x <= 0 || area.Size.y <= 0) {

@@ -8,7 +8,8 @@ namespace engine {
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 BOOST_DESCRIBE_ENUM(FillMethod, None, Horizontal, Vertical, Radial)
 
-// A sprite fitted to the node's rectangle, sliced if it has borders. Without a sprite, plain colour.
+// A sprite fitted to the node's rectangle, sliced if it has borders. Without a sprite, plain colour; that of
+// a dimmer behind a window covers the whole window, the bars beside the canvas too.
 class Image : public Graphic {
     ENGINE_COMPONENT(Graphic);
 
@@ -25,6 +26,7 @@ public:
     float FillAmount = 1;
     int FillOrigin = 0;  // 0 left or bottom, 1 right or top; radial: 0 bottom, 1 right, 2 top, 3 left
     bool FillClockwise = true;
+    bool CoversWindow = false;  // plain colour over the whole window, whatever the node's rectangle
 };
 
 }  // namespace engine

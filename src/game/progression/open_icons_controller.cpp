@@ -28,11 +28,24 @@ bool OpenIconsController::IsTutorialStartConditionTrue(std::string_view param) {
     return tab && std::ranges::count(_userController.GetState()->OpenTabsData.Tabs, *tab) > 0;
 }
 
+bool OpenIconsController::IsOpenAtHome(MetaTabs tab) const {
+    if (std::ranges::count(_userController.GetState()->OpenTabsData.Tabs, tab) > 0) {
+        return true;
+    }
+    return _systemModel &&
+           std::ranges::any_of(_systemModel->MetaTabsConfig.MetaTabInfos, [&](const MetaTabInfo& info) {
+               return info.MetaTab == tab && IsReached(info);
+           });
+}
+
+bool OpenIconsController::IsReached(const MetaTabInfo& tab) const {
+    return _locationController.CurrentLocation().Index >= tab.CompletedWaveToOpen;
+}
+
 void OpenIconsController::OpenReachedTabs() {
     std::vector<MetaTabs>& openTabs = _userController.GetState()->OpenTabsData.Tabs;
     for (const MetaTabInfo& tab : _systemModel->MetaTabsConfig.MetaTabInfos) {
-        const bool isReached = _locationController.CurrentLocation().Index >= tab.CompletedWaveToOpen;
-        if (isReached && std::ranges::count(openTabs, tab.MetaTab) == 0) {
+        if (IsReached(tab) && std::ranges::count(openTabs, tab.MetaTab) == 0) {
             openTabs.push_back(tab.MetaTab);
             _userController.SaveUserData();
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/scope.hpp"
 #include "foundation/config/i_configs_controller.hpp"
+#include "foundation/models/meta_tabs.hpp"
 #include "tutorial/tutorial_targets.hpp"
 
 namespace moraine {
@@ -9,6 +10,7 @@ namespace moraine {
 class ISceneManager;
 class LocationController;
 class MoraineUserController;
+struct MetaTabInfo;
 struct MoraineSystemModel;
 
 // Opens the home screen's tabs as the player reaches the locations that they wait for.
@@ -22,8 +24,12 @@ public:
     std::string_view ClassName() const override { return "OpenIconsController"; }
     // Whether the tab of that name or number is open.
     bool IsTutorialStartConditionTrue(std::string_view param) override;
+    // Whether the home screen that the player comes to next shows the tab: open already, or reached by the
+    // current location, which opens it as the home screen comes.
+    bool IsOpenAtHome(MetaTabs tab) const;
 
 private:
+    bool IsReached(const MetaTabInfo& tab) const;
     void OpenReachedTabs();
 
     LocationController& _locationController;

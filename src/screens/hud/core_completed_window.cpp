@@ -19,11 +19,14 @@
 #include "game/board/game_play_controller.hpp"
 #include "game/board/moraine_core_scene_controller.hpp"
 #include "game/progression/location_controller.hpp"
+#include "game/progression/open_icons_controller.hpp"
 #include "game/progression/reward_controller.hpp"
+#include "game/progression/upgrades_controller.hpp"
 #include "online/locale/locale_controller.hpp"
 #include "presentation/rewards/reward_reveal.hpp"
 #include "presentation/scenes/i_scene_manager.hpp"
 #include "presentation/sound/sound_manager.hpp"
+#include "presentation/widgets/localize.hpp"
 #include "presentation/widgets/ready_to_use_animations.hpp"
 #include "screens/hud/level_exit.hpp"
 
@@ -33,6 +36,9 @@ namespace {
 constexpr float PopTime = 0.15f;
 constexpr float TitleScale = 0.8f;  // where a title lands before it bounces
 constexpr float NewRecordOffset = 0.2f;
+// After a defeat: the way to a stronger hero, or, while home has no upgrade to offer, the way to play better.
+constexpr const char* UpgradeAdvice = "level_end_advice";
+constexpr const char* PlayAdvice = "level_end_advice_play";
 
 // A canvas group or a text drops onto the screen.
 template <class View>
@@ -51,14 +57,16 @@ void Bounce(engine::Sequence sequence, float time, engine::Component& view) {
 
 ENGINE_REGISTER(CoreCompletedWindow, _winState, _loseState, _winTitle, _chapterObject, _loseTitle,
                 _rewardTextObject, _rewardObject, _completeText, _chapterText, _rewardValue, _continueButton,
-                _continueCanvasGroup, _newRecord);
+                _continueCanvasGroup, _advice, _newRecord);
 
 void CoreCompletedWindow::Construct(MoraineUserController& userController,
                                     IVibrationController& vibrationController, SoundManager& soundManager,
                                     IViewManager& viewManager, ISceneManager& sceneManager,
                                     LocaleController& localeController, RewardController& rewardController,
                                     LoaderController& loaderController,
-                                    LocationController& locationController) {
+                                    LocationController& locationController,
+                                    OpenIconsController& openIconsController,
+                                    UpgradesController& upgradesController) {
     _userController = &userController;
     _vibrationController = &vibrationController;
     _soundManager = &soundManager;
@@ -68,6 +76,8 @@ void CoreCompletedWindow::Construct(MoraineUserController& userController,
     _rewardController = &rewardController;
     _loaderController = &loaderController;
     _locationController = &locationController;
+    _openIconsController = &openIconsController;
+    _upgradesController = &upgradesController;
     _coreScene = sceneManager.GetSceneController<MoraineCoreSceneController>();
 }
 
@@ -91,6 +101,8 @@ void CoreCompletedWindow::HandleArguments(const std::pair<bool, bool>& data) {
     (_isWin ? _winState : _loseState)->SetActive(true);
     if (_isWin) {
         CompleteLocation();
+    } else {
+        ChooseAdvice();
     }
     ShowAnimation();
     PayRunGold();
@@ -106,6 +118,14 @@ void CoreCompletedWindow::CompleteLocation() {
     const int index = location ? location->Index : gameData.CurrentLocationIndex;
     _chapterText->Value = fmt::format("{} {}", _localeController->GetTranslation("Location_text"), index + 1);
     _locationController->NextLocation();
+}
+
+// Names only what the player can do at home: the Upgrades tab opens from a later location on, and past the
+// top rank there is nothing to buy.
+void CoreCompletedWindow::ChooseAdvice() {
+    const bool canUpgrade = _openIconsController->IsOpenAtHome(MetaTabs::Upgrades) &&
+                            _upgradesController->CurrentUpgradeModel() != nullptr;
+    _advice->SetTerm(canUpgrade ? UpgradeAdvice : PlayAdvice);
 }
 
 void CoreCompletedWindow::PayRunGold() {

@@ -18,9 +18,12 @@ class LoaderController;
 class LocaleController;
 class LocationController;
 class MoraineCoreSceneController;
+class Localize;
 class MoraineUserController;
+class OpenIconsController;
 class RewardController;
 class SoundManager;
+class UpgradesController;
 
 // Ends a level: settles the run, shows the outcome and leads home. The argument's first flag is the win.
 class CoreCompletedWindow : public BaseUIControllerOf<std::pair<bool, bool>> {
@@ -30,7 +33,8 @@ public:
     void Construct(MoraineUserController& userController, IVibrationController& vibrationController,
                    SoundManager& soundManager, IViewManager& viewManager, ISceneManager& sceneManager,
                    LocaleController& localeController, RewardController& rewardController,
-                   LoaderController& loaderController, LocationController& locationController);
+                   LoaderController& loaderController, LocationController& locationController,
+                   OpenIconsController& openIconsController, UpgradesController& upgradesController);
 
 protected:
     void OnCreate() override;
@@ -39,6 +43,7 @@ protected:
 
 private:
     void CompleteLocation();
+    void ChooseAdvice();
     void PayRunGold();
     void ShowAnimation();
     void AnimateWin(engine::Sequence sequence);
@@ -52,6 +57,7 @@ private:
     engine::Ref<engine::Text> _completeText, _chapterText, _rewardValue;
     engine::Ref<engine::Button> _continueButton;
     engine::Ref<engine::CanvasGroup> _continueCanvasGroup;
+    engine::Ref<Localize> _advice;
     bool _newRecord = false;
 
     MoraineUserController* _userController = nullptr;
@@ -63,6 +69,8 @@ private:
     RewardController* _rewardController = nullptr;
     LoaderController* _loaderController = nullptr;
     LocationController* _locationController = nullptr;
+    OpenIconsController* _openIconsController = nullptr;
+    UpgradesController* _upgradesController = nullptr;
     engine::Ref<MoraineCoreSceneController> _coreScene;
 
     bool _isWin = false;

@@ -166,5 +166,41 @@ TEST_F(WideStage, TheBarsBesideTheCanvasShowTheBackdropDarkened) {
                           static_cast<int>(flat.G * 255), static_cast<int>(flat.B * 255)));
 }
 
+// Whatever dims the screen dims the bars beside the canvas as well: a dimmer with or without holes, and the
+// plain colour behind a window.
+TEST_F(WideStage, DimmersCoverTheBarsBesideTheCanvas) {
+    Node& canvas = ShowJson(R"({"Stretch": true, "Components": {"Image": {}}, "Children": [
+      {"Name": "Dimmer", "Active": false, "Components": {"Dimmer": {"Color": "#000000cc"}}},
+      {"Name": "Hole", "Active": false, "Components": {"SoftHole": {"Size": 200, "Softness": 40}}},
+      {"Name": "Shade", "Active": false, "Size": [100, 100],
+       "Components": {"Image": {"Color": "#000000cc", "CoversWindow": true}}}]})");
+    Node& backdrop = Node::Create("Backdrop", &canvas);
+    Pixels green{8, 8};
+    for (int index = 0; index < 64; ++index) {
+        green.Rgba.insert(green.Rgba.end(), {0, 255, 0, 255});
+    }
+    backdrop.AddComponent<WindowBackdrop>().Sprite =
+        Sprite::FromTexture(std::make_shared<Texture>(std::move(green)));
+    const struct {
+        std::vector<std::string> Shown;
+        std::string Middle;
+    } cases[] = {{{"Dimmer"}, "#333333"}, {{"Dimmer", "Hole"}, "#ffffff"}, {{"Shade"}, "#333333"}};
+    for (const auto& shown : cases) {
+        for (const std::string& name : shown.Shown) {
+            canvas.Find(name)->SetActive(true);
+        }
+        Driver.Step(0.1);
+        const Pixels frame = App.Capture();
+        for (const int x : {5, 300, 900, 1195}) {
+            EXPECT_EQ(At(frame, x, 400), "#002600") << shown.Shown.back() << " at " << x;
+        }
+        EXPECT_EQ(At(frame, 600, 400), shown.Middle) << shown.Shown.back();
+        EXPECT_EQ(At(frame, 600, 100), "#333333") << shown.Shown.back();
+        for (const std::string& name : shown.Shown) {
+            canvas.Find(name)->SetActive(false);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,10 +10,11 @@ namespace {
 using engine::Vec2;
 
 // The shipped tutorials, in the first level: the first roll lands on a stat cell, which a spotlight shows.
+// The screen is large enough for a pixel to be a small part of the spotlight's fading edge.
 class CellSpotlight : public SmallLevel {
 protected:
     CellSpotlight()
-        : SmallLevel({.Size = {540, 960}, .Rebind = [](engine::Container& services) {
+        : SmallLevel({.Size = {1080, 1920}, .Rebind = [](engine::Container& services) {
                           services.Get<engine::Preferences>().SetInt("TutorialEnabled", 1);
                       }}) {}
 
@@ -88,6 +89,20 @@ TEST_F(CellSpotlight, LightsItsCellAndNoneOfTheCellsBesideIt) {
                 << "cell " << beside << " at " << towards.x << ", " << towards.y;
         }
     }
+
+    // Its own diamond, whose corners are the middles of the sides of the rectangle that the step to the next
+    // cell spans twice: the fading edge ends on it all round, so that on its corners and the middles of its
+    // sides the light has all but gone, and a little outside them it has gone.
+    const Vec2 half = glm::abs(CellAt(stop + 1) - centre);
+    float onTheEdge = 0;
+    for (const Vec2 towards :
+         {Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y), half / 2.f, -half / 2.f,
+          Vec2(half.x, -half.y) / 2.f, Vec2(-half.x, half.y) / 2.f}) {
+        onTheEdge += Clear(shots, centre + towards) / 8;
+        EXPECT_LT(Clear(shots, centre + 1.05f * towards), 0.02f)
+            << "outside, at " << towards.x << ", " << towards.y;
+    }
+    EXPECT_LT(onTheEdge, 0.035f);
 }
 
 }  // namespace
