@@ -94,11 +94,12 @@ protected:
         return table;
     }
 
-    LevelRig rig;  // its catalogue lays out the boards
+    // Read before the rig: the shipped content is read in a game of its own, and one game runs at a time.
     const ShippedContent& Content = ShippedContent::Get();
     const MoraineSystemModel& Model = *Content.Model;
     const LevelConfig Level = Content.Locations.at(1).Config;
     const int Points = Content.Locations.at(1).Cells;
+    LevelRig rig;  // its catalogue lays out the boards
 };
 
 // A soft update retunes the balance: each of these plays to its end, so it is taken, though the content test
