@@ -306,7 +306,7 @@ engine::Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> 
             co_return;
         }
         const engine::Ref<engine::Node> element =
-            co_await _tutorialGuiHelper.FindGuiElement(gui.target, gui.element, gui.searchTimeout);
+            co_await _tutorialGuiHelper.FindGuiElement(gui.target, gui.element, SearchSeconds(gui));
         if (!IsCurrent(token)) {
             co_return;
         }

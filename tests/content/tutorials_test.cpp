@@ -60,6 +60,18 @@ TEST(ShippedTutorials, KeepTheRulesOfTheGame) {
     }
 }
 
+void EveryNumberAtTheLimit(engine::Json& json) {
+    if (json.IsNumber()) {
+        json = engine::Json(2147483647);
+    } else if (json.IsArray()) {
+        std::ranges::for_each(json.Items(), EveryNumberAtTheLimit);
+    } else if (json.IsObject()) {
+        for (auto& [_, member] : json.Members()) {
+            EveryNumberAtTheLimit(member);
+        }
+    }
+}
+
 // The shipped table with one change, read as the game reads it.
 class ChangedTutorials : public testing::Test {
 protected:
@@ -100,7 +112,6 @@ TEST_F(ChangedTutorials, WhatTheGameCannotRunThroughToItsEndIsRefused) {
     const std::vector<TutorialsChange> more = {
         {"a highlight on no panel", set(onRoll, "target", "diceePanel")},
         {"a highlight on the empty panel", set(onRoll, "target", "empty")},
-        {"a highlight whose target is waited for without end", set(onRoll, "searchTimeout", 0)},
         {"a highlight that waits a day", set(onRoll, "delay", 86400)},
         {"a place that no scene has",
          [](engine::Json& table) {
@@ -157,6 +168,8 @@ TEST_F(ChangedTutorials, ARetuneThatPlaysIsTaken) {
         {"a welcome that waits for a tap",
          [](engine::Json& table) { Condition(table, 0).Set("type", "soft"); }},
         {"a longer search", [](engine::Json& table) { RollHighlight(table).Set("searchTimeout", 25); }},
+        {"a search without end, which the game bounds",
+         [](engine::Json& table) { RollHighlight(table).Set("searchTimeout", 0); }},
         {"a hole of another shape",
          [](engine::Json& table) {
              RollHighlight(table).Set("shape", "rect");
@@ -171,6 +184,8 @@ TEST_F(ChangedTutorials, ARetuneThatPlaysIsTaken) {
         {"a repeating first roll",
          [](engine::Json& table) { FirstTutorial(table).Set("isRepeating", true); }},
         {"another event", [](engine::Json& table) { Condition(table, 1).Set("target", "stopMove"); }},
+        // As the limit play has it: the holes' sizes saturate.
+        {"every number at 2147483647", [](engine::Json& table) { EveryNumberAtTheLimit(table); }},
     };
     for (const auto& [name, retune] : retunes) {
         EXPECT_THAT(Judge(retune), testing::IsEmpty()) << name;

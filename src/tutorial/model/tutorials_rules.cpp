@@ -61,11 +61,6 @@ std::optional<std::string> FaultOf(const StepHighlight& highlight) {
         if (gui->target != "camera" && !NamesAView(gui->target)) {
             return fmt::format("points at \"{}\", which is no panel, window or scene", gui->target);
         }
-        // One that is never shown would be waited for without end.
-        if (gui->target != "camera" && !(gui->searchTimeout > 0 && gui->searchTimeout <= LongestWait)) {
-            return fmt::format("looks for its target for {} s, not within {} s", gui->searchTimeout,
-                               LongestWait);
-        }
     } else if (const auto* geometry = dynamic_cast<const GeometryHighlight*>(&highlight)) {
         if (!geometry->element.empty() && geometry->element != TutorialStopCell) {
             return fmt::format("points at the place \"{}\", which no scene has", geometry->element);
@@ -204,6 +199,11 @@ bool CanCome(const CompleteCondition& condition) {
             return true;
     }
     return false;
+}
+
+float SearchSeconds(const GuiHighlight& highlight) {
+    constexpr auto Longest = static_cast<float>(LongestWait);
+    return highlight.searchTimeout > 0 ? std::min(highlight.searchTimeout, Longest) : Longest;
 }
 
 ContentProblems ProblemsOf(const TutorialsModel& table) {

@@ -23,6 +23,10 @@ std::optional<float> TimeOutSeconds(std::string_view target);
 // panel or scene of its kind, an event, or a time.
 bool CanCome(const CompleteCondition& condition);
 
+// How long a GUI highlight looks for its target: its `searchTimeout`, but never without end or longer than
+// `LongestWait`, since the step's pointers and the tap that ends it wait for the search.
+float SearchSeconds(const GuiHighlight& highlight);
+
 // The rules of a tutorials table (content_rules.hpp): every tutorial can start and can be run through to its
 // end. A kind, target, step or condition that the game does not have, a wait that could last for good, or
 // waits by the clock alone that add up to more than `LongestWait` break them.
