@@ -85,10 +85,7 @@ engine::Task<> TutorialController::RunStep(Token token) {
         co_return;
     }
 
-    bool needBlack = false;
-    for (const auto& highlight : step->highlights) {
-        needBlack = needBlack || (!highlight->disableBlackScreen && !highlight->disableVisualHighlight);
-    }
+    const bool needBlack = DimsTheScreen(*step);
     if (_heardInDelay == token) {
         Activate(false);
         CompleteStep();

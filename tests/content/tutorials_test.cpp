@@ -113,6 +113,7 @@ TEST_F(ChangedTutorials, WhatTheGameCannotRunThroughToItsEndIsRefused) {
         {"a highlight on no panel", set(onRoll, "target", "diceePanel")},
         {"a highlight on the empty panel", set(onRoll, "target", "empty")},
         {"a highlight that waits a day", set(onRoll, "delay", 86400)},
+        {"a dimmed roll over nothing to press", set(onRoll, "interactable", false)},
         {"a place that no scene has",
          [](engine::Json& table) {
              RollHighlight(table).Set("type", "geometry");

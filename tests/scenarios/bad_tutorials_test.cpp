@@ -92,13 +92,13 @@ TEST_P(UnplayableTutorials, GiveWayToTheShippedTableSoThatTheFirstBoardCanBePlay
 INSTANTIATE_TEST_SUITE_P(Each, UnplayableTutorials, testing::ValuesIn(test::UnplayableTutorials()),
                          [](const auto& info) { return info.param.Name; });
 
-// A table that holds the input for good over a panel that has no control: a dimmed step that waits for an
-// event that never comes.
+// A table that holds the input for good over a panel that has no control: a dimmed step that waits for a
+// window that can open, but not on the board.
 TEST(MonkeyWatching, ATutorialThatHoldsTheInputOverNothingIsNoWayOn) {
     test::TemporaryFolder folder;
     DropInTutorials(folder.Path(), R"({"Tutorials": [{"id": "hold", "isRepeating": true,
         "startConditions": [{"type": "uiPanel", "id": "dicePanel", "currentScene": "Core"}],
-        "steps": [{"completeCondition": {"type": "customEvent", "target": "never"},
+        "steps": [{"completeCondition": {"type": "openWindow", "target": "upgradesWindow"},
                    "highlights": [{"type": "gui", "target": "coreProgressBar", "element": "self",
                                    "interactable": false, "checkTargetAlive": false}]}]}]})");
     const MonkeyRecord record =

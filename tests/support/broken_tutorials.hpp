@@ -46,6 +46,10 @@ inline std::vector<TutorialsChange> UnplayableTutorials() {
         {"HighlightNull", rollHighlight(nullptr)},
         {"HighlightAnEmptyList", rollHighlight(engine::Json::MakeArray())},
         {"HighlightMinusOne", rollHighlight(-1)},
+        {"NoHighlights",
+         [](engine::Json& table) {
+             FirstTutorial(table).Find("steps")->Items().at(1).Set("highlights", engine::Json::MakeArray());
+         }},
         {"Steps200000Copies",
          [](engine::Json& table) {
              engine::Json& steps = *FirstTutorial(table).Find("steps");

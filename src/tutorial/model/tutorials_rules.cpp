@@ -9,6 +9,7 @@
 #include "engine/data/enum_names.hpp"
 #include "presentation/resources/resource_group.hpp"
 #include "presentation/views/view_ids.hpp"
+#include "tutorial/tutorial_signals.hpp"
 #include "tutorial/tutorial_targets.hpp"
 
 namespace moraine {
@@ -105,14 +106,47 @@ void JudgeStartConditions(const TutorialModel& tutorial, ContentProblems& proble
     }
 }
 
+// Whether the step waits for what only the player's press brings, though it holds the input, offers nothing
+// to press and has no action that might bring it.
+bool WaitsForAPressThatCannotCome(const Step& step, bool holdsInput) {
+    if (!holdsInput || step.action || !step.completeCondition ||
+        step.completeCondition->type != ConditionType::customEvent) {
+        return false;
+    }
+    const std::string& event = step.completeCondition->target;
+    return !SameTutorialName(event, StopMoveEvent) && !SameTutorialName(event, ActionCompleteEvent) &&
+           std::ranges::none_of(step.highlights,
+                                [](const auto& highlight) { return highlight && AsksForAPress(*highlight); });
+}
+
+// Whether the input is held once the step is shown, as the step runner holds it: from the tutorial's start
+// when it says so, from the first dimmed step on, and as the steps' actions say.
+bool HoldsInputOnceShown(const Step& step, bool heldBefore) {
+    bool held = heldBefore || DimsTheScreen(step);
+    if (step.action && step.action->type == ActionType::disableInput) {
+        held = true;
+    } else if (step.action && step.action->type == ActionType::enableInput) {
+        held = false;
+    }
+    return held;
+}
+
 // The steps' faults, and the seconds that they keep the player by the clock alone.
 double JudgeSteps(const TutorialModel& tutorial, ContentProblems& problems) {
     double seconds = 0;
+    bool holdsInput = tutorial.disableInputOnStart;
     for (std::size_t index = 0; index < tutorial.steps.size(); ++index) {
         const Step& step = tutorial.steps[index];
         const auto fault = [&](std::string_view what) {
             problems.push_back(fmt::format("{} step {}: {}", tutorial.id, index, what));
         };
+        holdsInput = HoldsInputOnceShown(step, holdsInput);
+        if (WaitsForAPressThatCannotCome(step, holdsInput)) {
+            fault(fmt::format(
+                "it holds the input over nothing to press and waits for \"{}\", which only a press "
+                "brings",
+                step.completeCondition->target));
+        }
         if (!step.completeCondition) {
             fault("it has no complete condition");
         } else if (!CanCome(*step.completeCondition)) {
@@ -199,6 +233,17 @@ bool CanCome(const CompleteCondition& condition) {
             return true;
     }
     return false;
+}
+
+bool DimsTheScreen(const Step& step) {
+    return std::ranges::any_of(step.highlights, [](const auto& highlight) {
+        return highlight && !highlight->disableBlackScreen && !highlight->disableVisualHighlight;
+    });
+}
+
+bool AsksForAPress(const StepHighlight& highlight) {
+    const auto* gui = dynamic_cast<const GuiHighlight*>(&highlight);
+    return gui && gui->target != "camera" && gui->interactable && !gui->disableBlackScreen;
 }
 
 float SearchSeconds(const GuiHighlight& highlight) {

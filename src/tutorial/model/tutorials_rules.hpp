@@ -23,6 +23,12 @@ std::optional<float> TimeOutSeconds(std::string_view target);
 // panel or scene of its kind, an event, or a time.
 bool CanCome(const CompleteCondition& condition);
 
+// Whether the step dims the screen, and so holds the input from then on.
+bool DimsTheScreen(const Step& step);
+
+// Whether the highlight asks the player to press what it shows.
+bool AsksForAPress(const StepHighlight& highlight);
+
 // How long a GUI highlight looks for its target: its `searchTimeout`, but never without end or longer than
 // `LongestWait`, since the step's pointers and the tap that ends it wait for the search.
 float SearchSeconds(const GuiHighlight& highlight);
