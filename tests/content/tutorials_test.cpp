@@ -60,6 +60,7 @@ TEST(ShippedTutorials, KeepTheRulesOfTheGame) {
     }
 }
 
+// Every number of `json` at 2147483647, as the limit play has it.
 void EveryNumberAtTheLimit(engine::Json& json) {
     if (json.IsNumber()) {
         json = engine::Json(2147483647);
@@ -185,7 +186,7 @@ TEST_F(ChangedTutorials, ARetuneThatPlaysIsTaken) {
         {"a repeating first roll",
          [](engine::Json& table) { FirstTutorial(table).Set("isRepeating", true); }},
         {"another event", [](engine::Json& table) { Condition(table, 1).Set("target", "stopMove"); }},
-        // As the limit play has it: the holes' sizes saturate.
+        // The holes' sizes saturate, and the search is cut.
         {"every number at 2147483647", [](engine::Json& table) { EveryNumberAtTheLimit(table); }},
     };
     for (const auto& [name, retune] : retunes) {
