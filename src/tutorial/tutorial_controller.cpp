@@ -65,14 +65,7 @@ bool TutorialController::IsTutorialActive() {
 }
 
 bool TutorialController::CompareString(std::string_view a, std::string_view b) {
-    const auto lowerFirst = [](std::string_view text) {
-        std::string lowered(text);
-        if (!lowered.empty() && lowered.front() >= 'A' && lowered.front() <= 'Z') {
-            lowered.front() += 'a' - 'A';
-        }
-        return lowered;
-    };
-    return lowerFirst(a) == lowerFirst(b);
+    return SameTutorialName(a, b);
 }
 
 const Step* TutorialController::CurrentStep() const {

@@ -1,5 +1,3 @@
-#include <charconv>
-
 #include "analytics/statistic_actions_controller.hpp"
 #include "engine/core/signal_bus.hpp"
 #include "engine/core/time.hpp"
@@ -11,6 +9,7 @@
 #include "presentation/scenes/i_scene_manager.hpp"
 #include "presentation/sound/sound_manager.hpp"
 #include "presentation/views/i_view_manager.hpp"
+#include "tutorial/model/tutorials_rules.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "tutorial/tutorial_gui_helper.hpp"
 #include "tutorial/tutorial_signals.hpp"
@@ -24,52 +23,6 @@ using ConditionType = CompleteCondition::ConditionType;
 using engine::Vec2;
 
 namespace {
-
-std::optional<float> ParseSeconds(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// Whether the condition's target names something of its kind.
-bool NamesSomething(ConditionType type, const std::string& target) {
-    Window window{};
-    UiPanel panel{};
-    Scene scene{};
-    switch (type) {
-        case ConditionType::openWindow:
-        case ConditionType::closeWindow:
-        case ConditionType::showWindow:
-        case ConditionType::fullCloseWindow:
-            return TryConvertJsonToUiElementName(target, window);
-        case ConditionType::openPanel:
-        case ConditionType::closePanel:
-            return TryConvertJsonToUiElementName(target, panel);
-        case ConditionType::hidingScene:
-        case ConditionType::openScene:
-            return target == "any" || TryConvertJsonToUiElementName(target, scene);
-        case ConditionType::customEvent:
-            return !target.empty();
-        case ConditionType::timeOut:
-            return ParseSeconds(target).has_value();
-        case ConditionType::soft:
-        case ConditionType::startLoad:
-            return true;
-    }
-    return false;
-}
 
 // A free function, so that the hide goes on whoever asked for it.
 engine::Task<> HideThenDestroy(engine::Ref<ArrowPresenter> arrow) {
@@ -111,8 +64,7 @@ engine::Task<> TutorialController::RunStep(Token token) {
         _view->Clear(0);
         if (step->stepDelay > 0) {
             // What the player does meanwhile must not be lost: a step waiting for it would wait for good.
-            listening = step->completeCondition &&
-                        NamesSomething(step->completeCondition->type, step->completeCondition->target);
+            listening = step->completeCondition && CanCome(*step->completeCondition);
             if (listening) {
                 _waitingOutDelay = token;
                 SubscribeCompletion(*step, token);
@@ -133,10 +85,7 @@ engine::Task<> TutorialController::RunStep(Token token) {
         co_return;
     }
 
-    bool needBlack = false;
-    for (const auto& highlight : step->highlights) {
-        needBlack = needBlack || (!highlight->disableBlackScreen && !highlight->disableVisualHighlight);
-    }
+    const bool needBlack = DimsTheScreen(*step);
     if (_heardInDelay == token) {
         Activate(false);
         CompleteStep();
@@ -149,7 +98,7 @@ engine::Task<> TutorialController::RunStep(Token token) {
         SubscribeCompletion(*step, token);
     }
     if (step->completeCondition->type == ConditionType::timeOut) {
-        TimeOutTutorial(*ParseSeconds(step->completeCondition->target), token);
+        TimeOutTutorial(*TimeOutSeconds(step->completeCondition->target), token);
     }
     WatchTargets(*step, token);
     if (!needBlack) {
@@ -207,7 +156,7 @@ void TutorialController::CheckStepCanComplete(const Step& step) const {
         throw std::runtime_error(
             fmt::format("Step {} of {} has no complete condition", _currentStepIndex, _currentTutorial->id));
     }
-    if (!NamesSomething(step.completeCondition->type, step.completeCondition->target)) {
+    if (!CanCome(*step.completeCondition)) {
         throw std::runtime_error(fmt::format("Step {} of {} waits for \"{}\", which never comes",
                                              _currentStepIndex, _currentTutorial->id,
                                              step.completeCondition->target));
@@ -354,7 +303,7 @@ engine::Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> 
             co_return;
         }
         const engine::Ref<engine::Node> element =
-            co_await _tutorialGuiHelper.FindGuiElement(gui.target, gui.element, gui.searchTimeout);
+            co_await _tutorialGuiHelper.FindGuiElement(gui.target, gui.element, SearchSeconds(gui));
         if (!IsCurrent(token)) {
             co_return;
         }

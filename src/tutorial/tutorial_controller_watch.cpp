@@ -3,6 +3,7 @@
 #include "engine/ui/reach.hpp"
 #include "engine/ui/selectable.hpp"
 #include "presentation/views/i_view_manager.hpp"
+#include "tutorial/model/tutorials_rules.hpp"
 #include "tutorial/tutorial_controller.hpp"
 
 namespace moraine {
@@ -13,12 +14,6 @@ namespace {
 
 constexpr float LookEvery = 0.1f;  // seconds
 
-// The highlights that ask the player to press what they show.
-bool IsTarget(const StepHighlight& highlight) {
-    const auto* gui = dynamic_cast<const GuiHighlight*>(&highlight);
-    return gui && gui->target != "camera" && gui->interactable && !gui->disableBlackScreen;
-}
-
 }  // namespace
 
 // Whatever the table says, a step that holds the player's input waits for a press on one of its targets: once
@@ -26,7 +21,8 @@ bool IsTarget(const StepHighlight& highlight) {
 engine::Task<> TutorialController::WatchTargets(const Step& step, Token token) {
     const ConditionType type = step.completeCondition->type;
     if (type == ConditionType::soft || type == ConditionType::timeOut ||
-        std::ranges::none_of(step.highlights, [](const auto& highlight) { return IsTarget(*highlight); })) {
+        std::ranges::none_of(step.highlights,
+                             [](const auto& highlight) { return AsksForAPress(*highlight); })) {
         co_return;
     }
     std::optional<double> outOfReachSince;
@@ -64,7 +60,7 @@ bool TutorialController::TargetsOutOfReach(const Step& step) const {
     }
     bool outOfReach = false;
     for (const auto& highlight : step.highlights) {
-        if (!IsTarget(*highlight)) {
+        if (!AsksForAPress(*highlight)) {
             continue;
         }
         const auto found = std::ranges::find(_stepTargets, highlight.get(), &FoundElement::Highlight);

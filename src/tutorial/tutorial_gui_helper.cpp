@@ -140,7 +140,7 @@ engine::Task<> TutorialGUIHelper::DoAction(TutorialStepAction action) {
             ShowGameObject(action);
             break;
     }
-    _signalBus.Fire(TutorialSignal{"ActionComplete"});
+    _signalBus.Fire(TutorialSignal{std::string(ActionCompleteEvent)});
 }
 
 // A window that needs an argument would open empty, and one without a template never opens: a step that

@@ -29,6 +29,9 @@ struct TutorialPosition {
     std::optional<engine::Vec2> Diamond;
 };
 
+// The one place that a scene has to highlight: the cell where the pin stops.
+constexpr std::string_view TutorialStopCell = "stopCell";
+
 // A scene controller that has places to highlight.
 class ITutorialSceneTarget {
 public:

@@ -28,7 +28,9 @@ protected:
 TEST_F(ShippedLimits, EveryTableAndLevelFileKeepsTheRulesOfTheGameAndOurBalance) {
     const auto both = [](const auto& table, const auto&... given) {
         ContentProblems problems = ProblemsOfAny(table, given...);
-        std::ranges::move(BalanceProblemsOf(table), std::back_inserter(problems));
+        if constexpr (requires { BalanceProblemsOf(table); }) {
+            std::ranges::move(BalanceProblemsOf(table), std::back_inserter(problems));
+        }
         return problems;
     };
     EXPECT_THAT(OfEveryTable(Model, both), IsEmpty());

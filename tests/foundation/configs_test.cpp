@@ -98,6 +98,10 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
         {"core_model.json", R"({"RoundsLimit": 30, "GameSpeedMultipliers": [0.001]})"},
         {"cards.json", R"({"Cards": [{"Id": 1, "Rarity": "Epic", "Type": "Skill", "Name": "Fireball"}]})"},
         {"abilities.json", R"({"Abilities": []})"},
+        {"tutorials.json", R"({"Tutorials": [{"id": "first_roll", "disableInputOnStart": true,
+            "startConditions": [{"type": "uiPanel", "id": "dicePanel", "currentScene": "Core"}],
+            "steps": [{"completeCondition": {"type": "customEvent", "target": "roll_dice"},
+                       "highlights": [{"type": "world", "target": "dicePanel", "element": "RollButton"}]}]}]})"},
         {"lucky_merchant.json", R"({"CommonChance": 0.5, "SpinSpeedMultiplier": 0.0001})"},
         {"wheel_of_fortune.json", R"({"NumOfCircles": 30, "TimeBetweenChange": 0.05, "SlowSpeed": 0.035,
                                      "SlowStagePart": 0.3, "CommonAmount": 10, "CommonWeight": 1})"},
@@ -164,6 +168,10 @@ TEST(UpdatedConfigs, AnOverrideThatRetunesTheBalanceIsTaken) {
          [](const auto& model) { return model.UpgradesModel.Ranks.empty(); }},
         {"core_progression", "Level,Exp,CardsRarity\n2,0,Common",
          [](const auto& model) { return model.CoreProgressionModel.Levels.at(0).Exp == 0; }},
+        {"tutorials.json", R"({"Tutorials": [{"id": "welcome",
+            "startConditions": [{"type": "uiPanel", "id": "dicePanel", "currentScene": "Core"}],
+            "steps": [{"completeCondition": {"type": "timeOut", "target": "12"}}]}]})",
+         [](const auto& model) { return model.TutorialModel->Tutorials.at(0).id == "welcome"; }},
     };
     for (const auto& [file, text, taken] : retuned) {
         SCOPED_TRACE(file);

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/signal_bus.hpp"
 #include "tests/scenarios/dropped_tutorials.hpp"
+#include "tests/support/broken_tutorials.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tools/bot/monkey.hpp"
 #include "tools/driver/driver.hpp"
+#include "tutorial/tutorial_signals.hpp"
 
 namespace moraine {
 namespace {
@@ -41,13 +45,60 @@ TEST(BadTutorials, RepeatingTutorialsThatFailAtOnceLetEveryStartReachItsScreen) 
     }
 }
 
-// A table that holds the input for good over a panel that has no control: a dimmed step that waits for an
-// event that never comes.
+// Taps the roll button once it can be pressed, and answers whether the die then rolled.
+bool RollsTheDie(Game& game, Driver& driver) {
+    int rolls = 0;
+    const engine::Scope watching;
+    game.Services().Get<engine::SignalBus>().Subscribe<TutorialSignal>(
+        watching, [&rolls](const TutorialSignal& signal) { rolls += signal.EventName == "roll_dice"; });
+    driver.Tap(driver.Until("DicePanel/RollButton", 60).Position);
+    driver.Step(1);
+    return rolls == 1;
+}
+
+class UnplayableTutorials : public testing::TestWithParam<test::TutorialsChange> {};
+
+// The shipped table plays in place of the update's: the new player's first roll, and after a restart, PLAY
+// and a roll.
+TEST_P(UnplayableTutorials, GiveWayToTheShippedTableSoThatTheFirstBoardCanBePlayed) {
+    static const engine::Json shipped = ShippedTutorials();
+    engine::Json table = shipped;
+    GetParam().Apply(table);
+    test::TemporaryFolder folder;
+    DropInTutorials(folder.Path(), table.Dump());
+    GameOptions options;
+    options.DataFolder = folder.Path();
+    options.Seed = 1;
+    const test::LogCapture log;
+    {
+        Game game(options);
+        Driver driver(game);
+        driver.Tap(driver.Until("AcceptPolicy", 60).Position);
+        EXPECT_TRUE(RollsTheDie(game, driver));
+    }
+    Game game(options);
+    Driver driver(game);
+    driver.Tap(driver.Until("PlayButton", 60).Position);
+    EXPECT_TRUE(RollsTheDie(game, driver));
+    // Once at each start; the statistics repeat the line.
+    EXPECT_EQ(
+        std::ranges::count_if(log.Lines(),
+                              [](const engine::LogLine& line) {
+                                  return line.Text.starts_with("The soft update's tutorials.json is ignored");
+                              }),
+        2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, UnplayableTutorials, testing::ValuesIn(test::UnplayableTutorials()),
+                         [](const auto& info) { return info.param.Name; });
+
+// A table that holds the input for good over a panel that has no control: a dimmed step that waits for a
+// window that can open, but not on the board.
 TEST(MonkeyWatching, ATutorialThatHoldsTheInputOverNothingIsNoWayOn) {
     test::TemporaryFolder folder;
     DropInTutorials(folder.Path(), R"({"Tutorials": [{"id": "hold", "isRepeating": true,
         "startConditions": [{"type": "uiPanel", "id": "dicePanel", "currentScene": "Core"}],
-        "steps": [{"completeCondition": {"type": "customEvent", "target": "never"},
+        "steps": [{"completeCondition": {"type": "openWindow", "target": "upgradesWindow"},
                    "highlights": [{"type": "gui", "target": "coreProgressBar", "element": "self",
                                    "interactable": false, "checkTargetAlive": false}]}]}]})");
     const MonkeyRecord record =

@@ -36,10 +36,15 @@ inline void DropInTutorials(const std::filesystem::path& dataFolder, const std::
     DropInUpdate(dataFolder, "tutorials.json", table);
 }
 
+// The tutorials table that the game ships.
+inline engine::Json ShippedTutorials() {
+    return engine::Json::Parse(AskAGame([] { return engine::Require<engine::TextAsset>("tutorials")->Text; }),
+                               "tutorials");
+}
+
 // The shipped table with a delay before the first step of one tutorial.
 inline std::string ShippedTutorialsWithDelay(const std::string& id, float seconds) {
-    engine::Json table = engine::Json::Parse(
-        AskAGame([] { return engine::Require<engine::TextAsset>("tutorials")->Text; }), "tutorials");
+    engine::Json table = ShippedTutorials();
     for (engine::Json& tutorial : table.Find("Tutorials")->Items()) {
         if (tutorial.At("id").AsString() == id) {
             tutorial.Find("steps")->Items().front().Set("stepDelay", seconds);

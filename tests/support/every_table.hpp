@@ -7,6 +7,7 @@
 
 #include "foundation/config/content_rules.hpp"
 #include "foundation/config/moraine_system_model.hpp"
+#include "tutorial/model/tutorials_rules.hpp"
 
 namespace moraine::test {
 
@@ -31,6 +32,9 @@ ContentProblems OfEveryTable(const MoraineSystemModel& model, const Judge& judge
     add("upgrades", model.UpgradesModel.Upgrades);
     add("rank_ups", model.UpgradesModel.Ranks);
     add("core_progression", model.CoreProgressionModel.Levels);
+    if (model.TutorialModel) {
+        add("tutorials", *model.TutorialModel);
+    }
     return problems;
 }
 

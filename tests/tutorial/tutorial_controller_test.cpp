@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "foundation/config/content_rules.hpp"
 #include "foundation/config/system_model.hpp"
 #include "foundation/user/i_user_controller.hpp"
 #include "foundation/user/user_data.hpp"
@@ -284,6 +285,23 @@ TEST_F(Tutorials, NoneStartsWhileTheyAreSwitchedOff) {
     Start("go");
     EXPECT_EQ(off->CurrentTutorial(), nullptr);
     EXPECT_TRUE(InputEnabled());
+}
+
+// Mend: a step takes its tap only once its highlights are found or given up, and no search lasts longer than
+// the bound, whatever the table says; so a soft step over a target that never shows lets the player go.
+TEST_F(Tutorials, NoSearchForATargetOutlastsTheBound) {
+    for (const std::string timeout : {"0", "-1", "2147483647"}) {
+        Load(Table(R"({"completeCondition": {"type": "soft"}, "highlights": [{"type": "gui",
+                       "target": "coreProgressBar", "element": "x", "searchTimeout": )" +
+                       timeout + "}]}",
+                   R"("isRepeating": true, )"));
+        Start("go");
+        rig.Seconds(LongestWait - 1);
+        ASSERT_NE(tutorial.CurrentTutorial(), nullptr) << timeout;
+        EXPECT_FALSE(InputEnabled()) << timeout;
+        rig.Seconds(2);
+        ExpectLetGo();
+    }
 }
 
 // Mend: tutorials that fail at once, ending one into the other, are each tried once and leave the game alone.

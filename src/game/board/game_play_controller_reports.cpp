@@ -58,7 +58,7 @@ void GamePlayController::CellTutorCheck() {
 
 void GamePlayController::SignalStopMove() {
     if (IsTutorLoc) {
-        _signalBus.Fire(TutorialSignal{"stopMove"});
+        _signalBus.Fire(TutorialSignal{std::string(StopMoveEvent)});
     }
 }
 

@@ -246,7 +246,7 @@ std::vector<CardModel> MoraineCoreSceneController::SelectMultipleCards(int count
 
 std::optional<TutorialPosition> MoraineCoreSceneController::GetTutorialPos(std::string_view elementName) {
     const ICell* stopCell = _gamePlayController->StopMoveCell();
-    if (elementName != "stopCell" || !stopCell) {
+    if (elementName != TutorialStopCell || !stopCell) {
         return std::nullopt;
     }
     // The cells are diamonds that meet side to side along the loop, so that the step to the next one spans

@@ -49,7 +49,7 @@ struct GuiHighlight : StepHighlight {
     bool checkTargetAlive = true;
     bool interactable = true;
     bool enableResetPos = false;
-    float searchTimeout = 10;  // 0 or less: no limit
+    float searchTimeout = 10;  // at most 30 s, also when 0 or less (`SearchSeconds`)
 };
 BOOST_DESCRIBE_STRUCT(GuiHighlight, (StepHighlight),
                       (target, element, checkTargetAlive, interactable, enableResetPos, searchTimeout))

@@ -83,6 +83,22 @@ static void ReadJson(const Json& json, std::vector<std::shared_ptr<StartConditio
     ReadListWith<TutorialStartConditionConverter>(json, items, context);
 }
 
+// How many items of the list `key` the list's reader skipped, to be judged by the table's rules.
+static int Unread(const Json& json, std::string_view key, std::size_t read) {
+    const Json* list = json.IsObject() ? json.FindIgnoreCase(key) : nullptr;
+    return list && list->IsArray() ? static_cast<int>(list->Items().size() - read) : 0;
+}
+
+static void ReadJson(const Json& json, Step& step, JsonContext& context) {
+    engine::ReadJson<Step>(json, step, context);
+    step.unreadHighlights = Unread(json, "highlights", step.highlights.size());
+}
+
+static void ReadJson(const Json& json, TutorialModel& tutorial, JsonContext& context) {
+    engine::ReadJson<TutorialModel>(json, tutorial, context);
+    tutorial.unreadStartConditions = Unread(json, "startConditions", tutorial.startConditions.size());
+}
+
 void ReadJson(const Json& json, std::shared_ptr<TutorialsModel>& model, JsonContext& context) {
     model = json.IsNull() ? nullptr : ReadAs<TutorialsModel>(json, context);
 }

@@ -62,6 +62,8 @@ struct Step {
     bool showTapToContinue = false;
     float stepDelay = 0;
     float animDelay = 0.3f;
+
+    int unreadHighlights = 0;  // items of `highlights` of a kind that the game has not, which are skipped
 };
 BOOST_DESCRIBE_STRUCT(Step, (),
                       (completeCondition, action, highlights, showTapToContinue, stepDelay, animDelay))
@@ -78,6 +80,8 @@ struct TutorialModel {
     bool disableTutorialOnLostInternet = false;
     std::optional<AfterTutorialPointerConfig> afterTutorialPointer;
     bool sendAdditionalStatisticEventsOnEnd = false;
+
+    int unreadStartConditions = 0;  // items of `startConditions` of a kind that the game has not, skipped
 };
 BOOST_DESCRIBE_STRUCT(TutorialModel, (),
                       (id, isRepeating, steps, startConditions, disablePanelsBeforeTutorial,
