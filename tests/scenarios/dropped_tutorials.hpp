@@ -22,12 +22,17 @@ auto AskAGame(Read read) {
     return read();
 }
 
-// A tutorials table installed as a soft update of the data folder.
-inline void DropInTutorials(const std::filesystem::path& dataFolder, const std::string& table) {
+// A file installed as a soft update of the data folder.
+inline void DropInUpdate(const std::filesystem::path& dataFolder, const std::string& file,
+                         const std::string& table) {
     const int version = AskAGame([] { return VersionOrigin::GetIntAppVersion(); });
     const std::filesystem::path folder = dataFolder / "files" / "updates" / std::to_string(version);
     std::filesystem::create_directories(folder);
-    engine::WriteFileAtomically(folder / "tutorials.json", table);
+    engine::WriteFileAtomically(folder / file, table);
+}
+
+inline void DropInTutorials(const std::filesystem::path& dataFolder, const std::string& table) {
+    DropInUpdate(dataFolder, "tutorials.json", table);
 }
 
 // The shipped table with a delay before the first step of one tutorial.
