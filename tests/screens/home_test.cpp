@@ -333,6 +333,23 @@ TEST(HomeRewards, WithoutRewardVisualsAChestPaysAndShowsNoPicture) {
         << "and no other failure";
 }
 
+// A chest from an update's table may hold thousands of rewards: they come in together, and the player can
+// collect them as soon as after a few.
+TEST(HomeRewards, AChestOfThousandsOfRewardsCanBeCollectedWithinSeconds) {
+    constexpr int Count = 5'000;
+    test::ScreenRig rig;
+    RewardModel chest;
+    chest.rewards.assign(Count, std::make_shared<GoldReward>(1));
+    rig.Get<RewardController>().ApplyRewardWithWindow(chest, RewardSource::REWARD_WINDOW);
+    rig.Driver.Tap(rig.Driver.Until("RewardWindow", 5).Position);
+    rig.Seconds(1);
+    EXPECT_FALSE(rig.Views().IsShowing(Window::RewardWindow));
+    EXPECT_EQ(
+        rig.Get<MoraineUserController>().GetState()->UserCurrencyData.GetValue(CurrencyData::Types::Hard),
+        Count);
+    EXPECT_THAT(rig.Errors, IsEmpty());
+}
+
 TEST(HomeLooks, TheUpgradesAndTheQuestionnaireFitEveryScreenAndLanguage) {
     for (const auto& look : test::ScreenRig::EveryLook()) {
         test::ScreenRig rig(look);
