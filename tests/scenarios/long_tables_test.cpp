@@ -49,6 +49,8 @@ TEST_P(LongTables, LeaveTheHomeScreenQuickFromItsFirstFrameOn) {
     const double toHome = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     driver.TakeStats();
     driver.Step(1);
+    driver.Tap("MetaBottomPanel/Shop");  // a tap on a tab changes it once, however many rows name it
+    driver.Step(0.5);
     const FrameStats frames = driver.TakeStats();
 
     EXPECT_LT(toHome, 20) << "seconds from the start to the home screen";
