@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "engine/data/file.hpp"
@@ -107,6 +109,24 @@ TEST_F(Home, AClaimPaysOnceAndRebuildsThePanelOnlyAtHome) {
               before + rewards[0].Reward.rewards.front()->Value());
     EXPECT_EQ(Saved().At("GameData").At("LocationsRewards").Items().size(), 1u);
     EXPECT_FALSE(Rig.Views().IsShowing(UiPanel::MetaChestsPanel)) << "no home screen to show it on";
+    EXPECT_THAT(Rig.Errors, IsEmpty());
+}
+
+// An update's chests table and a save that has claimed the first chest, both many times over: the panel looks
+// each row up among the claims, and that costs the rows, not the rows times the claims.
+TEST_F(Home, ManyChestsAndManyClaimsCostWhatTheyHold) {
+    constexpr int Count = 50'000;
+    auto& rewards = Tables().LocationsModel.LocationsRewards;
+    const LocationRewardModel first = rewards.front();
+    rewards.assign(Count, first);
+    User().GameData.CurrentLocationIndex = first.LocationIndex + 1;
+    User().GameData.LocationsRewards.assign(Count, {.LocationIndex = first.LocationIndex});
+    const auto start = std::chrono::steady_clock::now();
+    Rig.Views().Show(UiPanel::MetaChestsPanel);
+    Rig.Seconds(1);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 3) << Count << " chests and claims";
+    EXPECT_TRUE(Rig.Find("MetaChestsPanel/Chest3").IsActiveSelf()) << "the last page is full and claimed";
     EXPECT_THAT(Rig.Errors, IsEmpty());
 }
 
