@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "engine/data/file.hpp"
@@ -107,6 +109,24 @@ TEST_F(Home, AClaimPaysOnceAndRebuildsThePanelOnlyAtHome) {
               before + rewards[0].Reward.rewards.front()->Value());
     EXPECT_EQ(Saved().At("GameData").At("LocationsRewards").Items().size(), 1u);
     EXPECT_FALSE(Rig.Views().IsShowing(UiPanel::MetaChestsPanel)) << "no home screen to show it on";
+    EXPECT_THAT(Rig.Errors, IsEmpty());
+}
+
+// An update's chests table and a save that has claimed the first chest, both many times over: the panel looks
+// each row up among the claims, and that costs the rows, not the rows times the claims.
+TEST_F(Home, ManyChestsAndManyClaimsCostWhatTheyHold) {
+    constexpr int Count = 50'000;
+    auto& rewards = Tables().LocationsModel.LocationsRewards;
+    const LocationRewardModel first = rewards.front();
+    rewards.assign(Count, first);
+    User().GameData.CurrentLocationIndex = first.LocationIndex + 1;
+    User().GameData.LocationsRewards.assign(Count, {.LocationIndex = first.LocationIndex});
+    const auto start = std::chrono::steady_clock::now();
+    Rig.Views().Show(UiPanel::MetaChestsPanel);
+    Rig.Seconds(1);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 3) << Count << " chests and claims";
+    EXPECT_TRUE(Rig.Find("MetaChestsPanel/Chest3").IsActiveSelf()) << "the last page is full and claimed";
     EXPECT_THAT(Rig.Errors, IsEmpty());
 }
 
@@ -331,6 +351,23 @@ TEST(HomeRewards, WithoutRewardVisualsAChestPaysAndShowsNoPicture) {
         rig.Get<MoraineUserController>().GetState()->UserCurrencyData.GetValue(CurrencyData::Types::Hard), 5);
     EXPECT_THAT(rig.Errors, ElementsAre(testing::HasSubstr("No template for a reward")))
         << "and no other failure";
+}
+
+// A chest from an update's table may hold thousands of rewards: they come in together, and the player can
+// collect them as soon as after a few.
+TEST(HomeRewards, AChestOfThousandsOfRewardsCanBeCollectedWithinSeconds) {
+    constexpr int Count = 5'000;
+    test::ScreenRig rig;
+    RewardModel chest;
+    chest.rewards.assign(Count, std::make_shared<GoldReward>(1));
+    rig.Get<RewardController>().ApplyRewardWithWindow(chest, RewardSource::REWARD_WINDOW);
+    rig.Driver.Tap(rig.Driver.Until("RewardWindow", 5).Position);
+    rig.Seconds(1);
+    EXPECT_FALSE(rig.Views().IsShowing(Window::RewardWindow));
+    EXPECT_EQ(
+        rig.Get<MoraineUserController>().GetState()->UserCurrencyData.GetValue(CurrencyData::Types::Hard),
+        Count);
+    EXPECT_THAT(rig.Errors, IsEmpty());
 }
 
 TEST(HomeLooks, TheUpgradesAndTheQuestionnaireFitEveryScreenAndLanguage) {

@@ -79,8 +79,8 @@ std::vector<SeenText> VisibleTexts(Node& root) {
         }
         const engine::Rect bounds = item.Look.ToWorld.Bounds(text->TextBounds());
         if (Overlap(bounds, camera.View()) && (!item.Look.Clip || Overlap(bounds, *item.Look.Clip))) {
-            texts.push_back({paths.PathOf(*item.Owner), text->Value, camera.WorldToWindow().Bounds(bounds),
-                             text->Fits()});
+            texts.push_back({paths.PathOf(*item.Owner), std::string(text->Shown()),
+                             camera.WorldToWindow().Bounds(bounds), text->Fits()});
         }
     }
     return texts;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scope.hpp"
@@ -42,8 +45,12 @@ public:
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
 
+    // Constant time, amortised: ended handlers are swept only once the list has doubled since the last sweep.
     Subscription Subscribe(const Scope& owner, std::function<void(Args...)> action) {
-        std::erase_if(_handlers, [](const auto& handler) { return !handler->IsActive(); });
+        if (_handlers.size() >= _sweepAt) {
+            std::erase_if(_handlers, [](const auto& handler) { return !handler->IsActive(); });
+            _sweepAt = std::max(2 * _handlers.size(), LeastSweep);
+        }
         const auto& handler = _handlers.emplace_back(std::make_shared<Handler>());
         handler->Owner = owner.Token();
         handler->Action = std::move(action);
@@ -65,6 +72,7 @@ public:
         for (const auto& handler : std::exchange(_handlers, {})) {
             handler->Removed = true;
         }
+        _sweepAt = LeastSweep;
     }
 
     bool HasSubscribers() const {
@@ -88,7 +96,10 @@ private:
     struct Handler : detail::HandlerBase {
         std::function<void(Args...)> Action;
     };
+    static constexpr std::size_t LeastSweep = 8;
+
     std::vector<std::shared_ptr<Handler>> _handlers;
+    std::size_t _sweepAt = LeastSweep;
 };
 
 // A value that announces its changes, and hands itself over on subscription.

@@ -33,4 +33,16 @@ std::string EncodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
+std::string_view LeadingCharacters(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (; at < text.size() && count > 0; --count) {
+        // As the decoder reads: a lead byte and as many continuation bytes as it announces.
+        const int length = std::countl_one(static_cast<unsigned char>(text[at++]));
+        for (int read = 1; read < length && at < text.size() && (text[at] & 0xC0) == 0x80; ++read) {
+            ++at;
+        }
+    }
+    return text.substr(0, at);
+}
+
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ui/layout_element.hpp"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/scene/register.hpp"
@@ -24,6 +24,10 @@ void Settle(const std::vector<Ref<LayoutElement>>& elements) {
     }
 }
 
+}  // namespace
+
+namespace detail {
+
 // The enabled elements of the game.
 class LayoutStep : Scope {
 public:
@@ -32,25 +36,32 @@ public:
     }
 
     void Add(LayoutElement& element) {
-        if (std::ranges::find(_elements, &element, &Ref<LayoutElement>::Get) == _elements.end()) {
+        if (!std::exchange(element._inLayoutStep, true)) {
             _elements.emplace_back(element);
         }
     }
 
 private:
     void Run() {
-        std::erase_if(_elements,
-                      [](const auto& element) { return !element || !element->IsActiveAndEnabled(); });
+        std::erase_if(_elements, [](const Ref<LayoutElement>& element) {
+            if (element && element->IsActiveAndEnabled()) {
+                return false;
+            }
+            if (element) {
+                element->_inLayoutStep = false;
+            }
+            return true;
+        });
         Settle(_elements);
     }
 
     std::vector<Ref<LayoutElement>> _elements;
 };
 
-}  // namespace
+}  // namespace detail
 
 void LayoutElement::OnEnable() {
-    PerGame<LayoutStep>().Add(*this);
+    PerGame<detail::LayoutStep>().Add(*this);
 }
 
 void RebuildLayout(Node& root) {

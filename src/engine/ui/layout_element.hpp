@@ -4,6 +4,10 @@
 
 namespace engine {
 
+namespace detail {
+class LayoutStep;
+}
+
 // A component that places or sizes nodes in the frame's layout step.
 class LayoutElement : public Component {
     ENGINE_COMPONENT(Component);
@@ -14,6 +18,11 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    friend class detail::LayoutStep;
+
+    bool _inLayoutStep = false;  // so that enabling many elements costs what they are, not their square
 };
 
 // Lays out `root` and all below it now, without waiting for the end of the frame.

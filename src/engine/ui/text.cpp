@@ -27,9 +27,9 @@ public:
             _format = {&FontFace::Of(_font)};
         }
         const TextFormat format{_format.Face, text.FontSize, minFontSize, text.LineSpacing, text.Wrap, limit};
-        if (format != _format || text.Value != _value) {
+        if (const std::string_view shown = text.Shown(); format != _format || shown != _value) {
             _format = format;
-            _value = text.Value;
+            _value = shown;
             _layout = LayOutText(_value, _format);
         }
         return _layout;
@@ -70,6 +70,10 @@ Text::Text() : _cache(std::make_unique<Cache>()) {
 
 Text::~Text() = default;
 
+std::string_view Text::Shown() const {
+    return LeadingCharacters(Value, MostCharacters);
+}
+
 Vec2 Text::PreferredSize(float width) const {
     return _cache->Preferred.Get(*this, {width, 0}, FontSize).Size;
 }
@@ -85,7 +89,7 @@ bool Text::Fits() const {
 
 bool Text::HasAllGlyphs() const {
     const FontFace& face = FontFace::Of(Font);
-    return std::ranges::all_of(DecodeUtf8(Value),
+    return std::ranges::all_of(DecodeUtf8(Shown()),
                                [&face](char32_t c) { return c < U' ' || face.HasGlyph(c); });
 }
 

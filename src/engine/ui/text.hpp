@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/asset.hpp"
 #include "engine/ui/alignment.hpp"
@@ -10,14 +12,19 @@
 namespace engine {
 
 // Plain UTF-8 text in the node's rectangle. It wraps, and shrinks as far as `MinFontSize` to fit. An axis on
-// which the rectangle has no size sets no limit.
+// which the rectangle has no size sets no limit. It is laid out once for each change of what it shows, which
+// is at most `MostCharacters` characters of `Value`: more than a whole screen of the smallest text holds.
 class Text : public Graphic {
     ENGINE_COMPONENT(Graphic);
 
 public:
+    static constexpr std::size_t MostCharacters = 16384;
+
     Text();
     ~Text() override;
 
+    // What is laid out and drawn: `Value` up to `MostCharacters`.
+    std::string_view Shown() const;
     // At `FontSize`, wrapped to `width` if that is above 0.
     Vec2 PreferredSize(float width = 0) const;
     // The box around the text as it is drawn, in the node's space.

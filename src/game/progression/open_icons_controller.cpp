@@ -1,6 +1,7 @@
 #include "game/progression/open_icons_controller.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "foundation/config/moraine_system_model.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
@@ -44,8 +45,9 @@ bool OpenIconsController::IsReached(const MetaTabInfo& tab) const {
 
 void OpenIconsController::OpenReachedTabs() {
     std::vector<MetaTabs>& openTabs = _userController.GetState()->OpenTabsData.Tabs;
+    std::set<MetaTabs> open(openTabs.begin(), openTabs.end());
     for (const MetaTabInfo& tab : _systemModel->MetaTabsConfig.MetaTabInfos) {
-        if (IsReached(tab) && std::ranges::count(openTabs, tab.MetaTab) == 0) {
+        if (IsReached(tab) && open.insert(tab.MetaTab).second) {
             openTabs.push_back(tab.MetaTab);
             _userController.SaveUserData();
         }

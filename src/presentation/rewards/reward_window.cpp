@@ -1,5 +1,7 @@
 #include "presentation/rewards/reward_window.hpp"
 
+#include <algorithm>
+
 #include "analytics/statistic_actions_controller.hpp"
 #include "engine/scene/register.hpp"
 #include "engine/ui/button.hpp"
@@ -19,6 +21,7 @@ constexpr float TitleStart = 0.1f;
 constexpr float ItemsStart = 0.2f;
 constexpr float ItemInterval = 0.1f;
 constexpr float CollectDelay = 0.5f;
+constexpr float LongestItemsReveal = 3;  // however many items a table gives, the button comes this soon
 
 void PopIn(const engine::Sequence& sequence, float time, engine::CanvasGroup& group) {
     group.Alpha = 0;
@@ -69,10 +72,13 @@ void BaseRewardWindow::MakeShowAnimation(engine::Sequence sequence) {
             effect->SetActive(true);
         }
     });
+    const float interval =
+        std::min(ItemInterval,
+                 LongestItemsReveal / static_cast<float>(std::max<std::size_t>(_windowObjects.size(), 1)));
     float time = ItemsStart;
     for (const auto& item : _windowObjects) {
         item->MakeShowAnimation(sequence, time);
-        time += ItemInterval;
+        time += interval;
     }
     // After the last reward has come in.
     const float collectAt = time + ItemInterval;

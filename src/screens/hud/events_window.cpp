@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/data/enum_names.hpp"
 #include "engine/scene/register.hpp"
@@ -200,11 +201,19 @@ void EventsWindow::AddCardSkillView(const IChoiceVariant& choiceVariant, const C
 }
 
 void EventsWindow::PlaceCard(engine::Node& card) {
+    _cardsAdded = true;
+    DealIn(card, CardCount() - 1);
+}
+
+// Once for all the cards that a step adds, however many they are, and before the frame is laid out and drawn.
+void EventsWindow::LateUpdate() {
+    if (!std::exchange(_cardsAdded, false) || CardCount() == 0) {
+        return;
+    }
     engine::RebuildLayout(*cardsRoot);
     const float scale = std::min(1.f, FullSizeCards / static_cast<float>(CardCount()));
     cardsRoot->Scale = engine::Vec2(scale);
     cardsPanel->Size.y = cardsRoot->Size.y * scale;
-    DealIn(card, CardCount() - 1);
 }
 
 engine::Task<IChoiceVariant> EventsWindow::WaitChoiceAsync() {

@@ -55,6 +55,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void LateUpdate() override;
     int CardCount() const { return static_cast<int>(_cardSkillsData.size() + _cardStatsData.size()); }
     void PlaceCard(engine::Node& card);
     void OnCardStatsViewClick(CardStatsView& view);
@@ -81,6 +82,7 @@ private:
     std::vector<std::pair<IChoiceVariant, engine::Ref<CardStatsView>>> _cardStatsData;
     IChoiceVariant lastChoiceVariant;
     EventButtonType _button1Type = EventButtonType::None;
+    bool _cardsAdded = false;  // since the cards were last laid out
 };
 
 }  // namespace moraine

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/assets/catalogue.hpp"
 #include "engine/text/font_face.hpp"
 #include "engine/text/font_registry.hpp"
@@ -60,6 +62,39 @@ TEST_F(LayoutTest, TextShrinksRatherThanCutAWord) {
     EXPECT_EQ(shrunk.Lines.size(), 1u);
     EXPECT_NEAR(shrunk.Size.x, 392, 9);
     EXPECT_FALSE(LayOut("Legendary", {100, 400}, 30).Fits);
+}
+
+TEST(Utf8, TheLeadingCharactersAreThoseThatTheDecoderReadsFirst) {
+    for (const std::string text : {"", "roll", "剣と盾",
+                                   "a\x80\x80"
+                                   "b",
+                                   "\xE5\x89", "\xF0\x9F\x8E\xB2!", "\xFF\xFEz"}) {
+        const std::u32string whole = DecodeUtf8(text);
+        for (std::size_t count = 0; count <= whole.size() + 1; ++count) {
+            EXPECT_EQ(DecodeUtf8(LeadingCharacters(text, count)), whole.substr(0, count))
+                << text << " " << count;
+        }
+    }
+}
+
+// A title from an update's table can hold megabytes. It shows what a screen can hold, and is laid out once:
+// the frames after the first cost what a short title costs.
+TEST_F(LayoutTest, AHugeTextCostsWhatAScreenHoldsInEveryFrame) {
+    Node& title = ShowJson(R"({"Size": [940, 192], "Components": {"Text": {"FontSize": 90, "MinFontSize": 28,
+                                                                            "Outline": 6}}})");
+    auto& text = title.RequireComponent<Text>();
+    text.Value = std::string(std::size_t{4} << 20, 'M');
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 20; ++frame) {
+        Driver.Frames();
+        App.Draw();
+        EXPECT_FALSE(text.Fits());
+        (void)text.TextBounds();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 3) << "20 frames of a title of 4 MiB";
+    EXPECT_EQ(text.Shown().size(), Text::MostCharacters);
+    EXPECT_NEAR(text.TextBounds().Size.x, 940, 30);
 }
 
 TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndThenLeaveChildrenAlone) {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "foundation/config/moraine_system_model.hpp"
 #include "foundation/user/character_data.hpp"
 #include "game/board/cards/cards_controller.hpp"
@@ -67,6 +69,24 @@ TEST_F(Events, AButtonAppliesEveryOfferOfItsSideAndACardOnlyItself) {
     FinishMove();
     EXPECT_EQ(Gold(), 21);
     EXPECT_THAT(Errors, IsEmpty());
+}
+
+// An update's table can offer thousands of cards in one step: the dialog lays them out once, not once per
+// card, and a button still takes them all.
+TEST_F(Events, AStepOfTwentyThousandOffersOpensAndAnswersInSeconds) {
+    constexpr int Count = 20'000;
+    std::string ids = R"("Coin")";
+    for (int i = 1; i < Count; ++i) {
+        ids += R"(, "Coin")";
+    }
+    StartWith(R"({"StepVariant1": {"ButtonType": "Agree", "ActionGive": {"ChangeStatsIds": [)" + ids +
+              "]}}}");
+    const auto start = std::chrono::steady_clock::now();
+    LandOnEvent();
+    PressFirst();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 30) << Count << " offers";
+    EXPECT_EQ(Gold(), Count);
 }
 
 TEST_F(Events, AFightEndsTheEventAndAnUnknownOneIsSkipped) {

@@ -173,6 +173,16 @@ std::string FirstLevel(const std::string& miniBossChip, const std::string& field
         "EventsConfig": "events.json", "HealEventsConfig": "heal_events.json"}})";
 }
 
+// A step whose cards would be specks in the dialog.
+std::string TooManyStatChanges() {
+    std::string ids = R"("Picnic")";
+    for (int i = 0; i < 100; ++i) {
+        ids += R"(, "Picnic")";
+    }
+    return R"({"Events": [{"Id": "Many", "Steps": [{"StepVariant1": {"ActionGive": {"ChangeStatsIds": [)" +
+           ids + "]}}}]}]}";
+}
+
 // One file of each kind that a soft update's level can hold, broken so that it parses but cannot be played,
 // or does not parse.
 TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
@@ -199,6 +209,7 @@ TEST(UpdatedLevels, AFileThatBreaksTheRulesGivesWayToTheShippedOne) {
         {"location1_mini_bosses.json", R"({"MiniBosses": [{"Id": "Odd", "Type": "Boss"}]})"},
         {"events.json", R"({"Events": [{"Id": "EventMerchant", "Steps": [{}]}]})"},
         {"heal_events.json", R"({"Events": [{"Id": "Empty"}]})"},
+        {"heal_events.json", TooManyStatChanges()},
         {"location1_mini_games.json", R"({"MiniGames": [{"Id": "Chest", "Type": "GoldChest"}]})"},
     };
     for (const auto& [file, text, location] : broken) {

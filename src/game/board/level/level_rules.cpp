@@ -39,6 +39,9 @@ void CheckFighter(const BattleEnemyModel* enemy, std::string_view kind, ContentP
     }
 }
 
+// The dialog shrinks a step's cards into the room of three; past this many they are specks.
+constexpr std::size_t MostStatChangesInAStep = 100;
+
 // The dialog has the fight or agreement button on the left and the way out on the right: a button on the
 // other side would act as the choice that the other side names.
 void CheckEvent(const EventModel* event, ContentProblems& problems) {
@@ -71,8 +74,19 @@ void CheckEvent(const EventModel* event, ContentProblems& problems) {
                                                     right->ButtonType != EventButtonType::Leave) {
             fault("the right button is not the way out");
         }
+        std::size_t statChanges = 0;
         for (const auto* side : {&step->StepVariant1, &step->StepVariant2}) {
-            cardTakes += *side && (*side)->ActionTake && (*side)->ActionTake->ShowCardsAmount > 0 ? 1 : 0;
+            if (!*side) {
+                continue;
+            }
+            cardTakes += (*side)->ActionTake && (*side)->ActionTake->ShowCardsAmount > 0 ? 1 : 0;
+            for (const auto* action : {&(*side)->ActionGive, &(*side)->ActionTake}) {
+                statChanges += *action ? (*action)->ChangeStatsIds.size() : 0;
+            }
+        }
+        if (statChanges > MostStatChangesInAStep) {
+            fault(fmt::format("a step offers {} stat changes, more than the {} that the dialog can show",
+                              statChanges, MostStatChangesInAStep));
         }
     }
     // A second take would deal cards that the hero does not hold; a replacement is a give.

@@ -29,6 +29,7 @@ void ChestPanel::OnCreate() {
 
 // A short last page leaves the chests of the page before in the slots that it does not reach.
 std::size_t ChestPanel::FillSlots() {
+    const std::set<int> claimed = Claimed();
     std::size_t filled = 0;
     bool allClaimed = true;
     for (const LocationRewardModel& reward :
@@ -37,19 +38,20 @@ std::size_t ChestPanel::FillSlots() {
         if (slot == 0 && !allClaimed) {
             break;
         }
-        SetUp(*_chests[slot], reward);
-        allClaimed = allClaimed && RewardGot(reward.LocationIndex);
+        SetUp(*_chests[slot], reward, claimed);
+        allClaimed = allClaimed && claimed.contains(reward.LocationIndex);
         ++filled;
     }
     return std::min(filled, _chests.size());
 }
 
-void ChestPanel::SetUp(ChestPanelItem& slot, const LocationRewardModel& reward) const {
+void ChestPanel::SetUp(ChestPanelItem& slot, const LocationRewardModel& reward,
+                       const std::set<int>& claimed) const {
     slot.Reset();
     slot.Init(reward);
     if (!RewardIsOpen(reward.LocationIndex, _userController->GetState()->GameData.CurrentLocationIndex)) {
         slot.SetCloseState();
-    } else if (RewardGot(reward.LocationIndex)) {
+    } else if (claimed.contains(reward.LocationIndex)) {
         slot.SetOpenState();
     } else {
         slot.SetCloseState();
@@ -67,9 +69,12 @@ void ChestPanel::ArrangeSlots(std::size_t used) {
     }
 }
 
-bool ChestPanel::RewardGot(int index) const {
-    const auto& claimed = _userController->GetState()->GameData.LocationsRewards;
-    return std::ranges::count(claimed, index, &LocationRewardData::LocationIndex) > 0;
+std::set<int> ChestPanel::Claimed() const {
+    std::set<int> claimed;
+    for (const LocationRewardData& reward : _userController->GetState()->GameData.LocationsRewards) {
+        claimed.insert(reward.LocationIndex);
+    }
+    return claimed;
 }
 
 void ChestPanel::TranslateTerms() {

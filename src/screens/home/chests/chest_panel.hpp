@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,6 @@ class ChestPanel : public BaseUIController, public ITutorialWindowTarget {
 public:
     void Construct(MoraineUserController& userController, MoraineConfigsController& configsController);
 
-    bool RewardGot(int index) const;
     static bool RewardIsOpen(int rewardIndex, int locationIndex) { return rewardIndex < locationIndex; }
     void TranslateTerms() override;
     // The first chest, whatever the name.
@@ -37,7 +37,9 @@ protected:
 private:
     // Returns how many slots are in use.
     std::size_t FillSlots();
-    void SetUp(ChestPanelItem& slot, const LocationRewardModel& reward) const;
+    // The locations whose chests the save says were claimed, looked up once for all the rows.
+    std::set<int> Claimed() const;
+    void SetUp(ChestPanelItem& slot, const LocationRewardModel& reward, const std::set<int>& claimed) const;
     void ArrangeSlots(std::size_t used);
 
     std::vector<engine::Ref<ChestPanelItem>> _chests;

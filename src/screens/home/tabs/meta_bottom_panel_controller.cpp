@@ -1,6 +1,6 @@
 #include "screens/home/tabs/meta_bottom_panel_controller.hpp"
 
-#include <algorithm>
+#include <set>
 #include <utility>
 
 #include "analytics/external/i_vibration_controller.hpp"
@@ -40,12 +40,21 @@ void MetaBottomPanelController::Construct(MoraineConfigsController& configsContr
     _actionsController = &actionsController;
 }
 
+// A table may name a tab many times: each button is wired once, so that a tap changes the tab once.
 engine::Task<> MetaBottomPanelController::Show() {
-    const std::vector<MetaTabs>& openTabs = _userController->GetState()->OpenTabsData.Tabs;
+    const std::vector<MetaTabs>& saved = _userController->GetState()->OpenTabsData.Tabs;
+    const std::set<MetaTabs> openTabs(saved.begin(), saved.end());
+    std::set<MetaTabs> wired;
     for (const MetaTabInfo& info : _configsController->GetModel()->MetaTabsConfig.MetaTabInfos) {
-        if (BottomPanelButton* button = ButtonOf(info.MetaTab)) {
-            button->Init(info, std::ranges::count(openTabs, info.MetaTab) > 0);
-            button->Button().OnClick.Subscribe(*this, [this, tab = info.MetaTab] { ChangeTab(tab, false); });
+        BottomPanelButton* button = ButtonOf(info.MetaTab);
+        if (!button) {
+            continue;
+        }
+        button->Init(info, openTabs.contains(info.MetaTab));
+        if (wired.insert(info.MetaTab).second) {
+            engine::Event<>& clicked = button->Button().OnClick;
+            clicked.Unsubscribe(*this);
+            clicked.Subscribe(*this, [this, tab = info.MetaTab] { ChangeTab(tab, false); });
         }
     }
     _moveStep = _activeSize.x - _nonActiveSize.x;
