@@ -4,8 +4,8 @@
 
 #include "app/game.hpp"
 #include "engine/data/file.hpp"
-#include "foundation/user/moraine_user_data.hpp"
 #include "presentation/scenes/scene_manager.hpp"
+#include "tests/support/returning_player.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tools/bot/bot.hpp"
 #include "tools/bot/monkey.hpp"
@@ -69,7 +69,7 @@ TEST(LimitPlaying, NumbersAtTheirLimitsPlayWithoutOverflow) {
     test::TemporaryFolder folder;
     const std::filesystem::path groups =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/groups";
-    const std::filesystem::path updates = folder.Path() / "files/updates/1000000";
+    const std::filesystem::path updates = test::SoftUpdateFolder(folder.Path());
     std::filesystem::create_directories(updates);
     for (const char* group : {"configs", "levels"}) {
         for (const auto& entry : std::filesystem::directory_iterator(groups / group)) {
@@ -79,12 +79,7 @@ TEST(LimitPlaying, NumbersAtTheirLimitsPlayWithoutOverflow) {
             engine::WriteFile(updates / installed, AtTheLimit(entry.path()));
         }
     }
-    MoraineUserData user;
-    user.IsFirstStart = false;
-    user.Version = 1'000'000;
-    user.UserCurrencyData.Add(
-        CurrencyData(CurrencyData::Types::Hard, std::numeric_limits<std::int64_t>::max() - 1000));
-    engine::WriteFile(folder.Path() / "files/state.json", user.Write().Dump());
+    test::StoreReturningPlayer(folder.Path(), std::numeric_limits<std::int64_t>::max() - 1000);
     engine::WriteFile(folder.Path() / "preferences.json",
                       R"({"AcceptPolicy": 1, "EnterCount": 2147483647, "SessionCount": 2147483647})");
 

@@ -13,12 +13,13 @@ namespace moraine {
 namespace {
 
 constexpr std::string_view Usage =
-    R"(Usage: moraine-bot --seeds FIRST[-LAST] [--hours H] [--data-dir DIR]
+    R"(Usage: moraine-bot --seeds FIRST[-LAST] [--hours H | --minutes M] [--data-dir DIR [--prepared]]
        moraine-bot --figures FILE...
        moraine-bot --monkey --seeds FIRST[-LAST] [--minutes M] [--data-dir DIR]
 Plays whole games from fresh data folders and writes one line of JSON for each. --figures reads such lines
 and writes the balance figures. --monkey taps at random and fails when the game offers no way on; a failure
-names the seed that replays it.
+names the seed that replays it. --prepared plays DIR/SEED as it stands (a soft update, a save or preferences
+put there beforehand) and keeps it.
 )";
 
 constexpr int Locations = 5;
@@ -44,19 +45,22 @@ double NumberOf(const CommandLine& commandLine, const std::string& option, doubl
     return *number;
 }
 
-// A data folder of its own for each game, emptied first.
+// A data folder of its own for each game, emptied first unless it was prepared.
 std::filesystem::path FolderFor(const CommandLine& commandLine, std::uint64_t seed) {
     std::filesystem::path base = commandLine.Has("--data-dir")
                                      ? std::filesystem::path(commandLine.Value("--data-dir"))
                                      : std::filesystem::temp_directory_path() / "moraine-bot";
     std::filesystem::path folder = base / std::to_string(seed);
-    std::filesystem::remove_all(folder);
+    if (!commandLine.Has("--prepared")) {
+        std::filesystem::remove_all(folder);
+    }
     return folder;
 }
 
 int PlayGames(const CommandLine& commandLine) {
     const auto [first, last] = SeedsOf(commandLine.Value("--seeds"));
-    const double seconds = NumberOf(commandLine, "--hours", 6) * 3600;
+    const double seconds = commandLine.Has("--minutes") ? NumberOf(commandLine, "--minutes", 0) * 60
+                                                        : NumberOf(commandLine, "--hours", 6) * 3600;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
         const std::filesystem::path folder = FolderFor(commandLine, seed);
         PlayRecord record;
@@ -68,7 +72,9 @@ int PlayGames(const CommandLine& commandLine) {
             Driver driver(game);
             record = Bot(game, driver, seed).Play(seconds);
         }
-        std::filesystem::remove_all(folder);
+        if (!commandLine.Has("--prepared")) {
+            std::filesystem::remove_all(folder);
+        }
         std::cout << Serialize(record) << std::endl;
     }
     return EXIT_SUCCESS;
@@ -120,7 +126,7 @@ int main(int argc, char** argv) try {
     if (argc > 1 && std::string_view(argv[1]) == "--figures") {
         return moraine::WriteFigures(argc, argv);
     }
-    const moraine::CommandLine commandLine(argc, argv, {"--monkey", "--help"},
+    const moraine::CommandLine commandLine(argc, argv, {"--monkey", "--prepared", "--help"},
                                            {"--seeds", "--hours", "--minutes", "--data-dir"});
     if (commandLine.Has("--help") || !commandLine.Has("--seeds")) {
         std::cout << moraine::Usage;

@@ -109,6 +109,20 @@ TEST_F(Dealer, TheWheelTakesItsAmountsAndWeighsByRarity) {
     EXPECT_THAT(dealer.SeenCards, IsEmpty());
 }
 
+// A table's amounts and probabilities at the ends of their range deal as the nearest sane ones would.
+TEST_F(Dealer, TableNumbersAtTheirBoundsDealWithoutOverflow) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    CardsController dealer = Deal({Card(1, Common), Card(2, Epic), Card(3, Legendary)});
+    for (int deal = 0; deal < 20; ++deal) {
+        // Common below the first, Epic below the sum of both, which is past every roll: never Legendary.
+        EXPECT_THAT(Ids(dealer.SelectMultipleCards(1, 1, Most, 0)), Not(Contains(3)));
+    }
+    Config.WheelOfFortuneConfig = {.CommonAmount = -2147483648.f,
+                                   .EpicAmount = -1e10f,
+                                   .LegendaryAmount = std::numeric_limits<float>::lowest()};
+    EXPECT_THAT(dealer.SelectCardsForWheel().Elements, IsEmpty());
+}
+
 TEST(WheelOrder, SpacesRaritiesAsFarAsItCan) {
     const std::pair<std::string, std::string> cases[] = {{"1111114445", "1114111445"},
                                                          {"11114", "11114"},

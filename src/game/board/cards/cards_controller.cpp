@@ -91,9 +91,10 @@ std::vector<CardModel> CardsController::SelectMultipleCards(int count, int commo
                                                             int epicProbability,
                                                             int /*legendaryProbability*/) {
     const int roll = _rnd.Below(100);
-    const CardRarity rarity = roll < commonProbability                     ? CardRarity::Common
-                              : roll < commonProbability + epicProbability ? CardRarity::Epic
-                                                                           : CardRarity::Legendary;
+    const CardRarity rarity = roll < commonProbability ? CardRarity::Common
+                              : roll < Checked::Add(commonProbability, epicProbability)
+                                  ? CardRarity::Epic
+                                  : CardRarity::Legendary;
     std::vector<CardModel> offer;
     CardIds excluded;
     // Once a deal finds no card, it finds none for the rest of the offer, however many it asks for.
@@ -159,7 +160,8 @@ WeightedList<CardModel> CardsController::SelectCardsForWheel() {
     const auto take = [&](CardRarity rarity, float amount) {
         int left = Checked::Truncate(amount);
         for (const CardModel& card : candidates) {
-            if (card.Rarity == rarity && left-- > 0) {
+            if (card.Rarity == rarity && left > 0) {
+                --left;
                 selection.push_back(card);
             }
         }

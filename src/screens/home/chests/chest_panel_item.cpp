@@ -19,6 +19,7 @@
 #include "foundation/models/reward_types.hpp"
 #include "foundation/user/moraine_user_controller.hpp"
 #include "foundation/user/moraine_user_data.hpp"
+#include "foundation/utils/checked_numbers.hpp"
 #include "game/progression/popup_controller.hpp"
 #include "game/progression/reward_controller.hpp"
 #include "online/locale/locale_controller.hpp"
@@ -80,7 +81,8 @@ void ChestPanelItem::Init(const LocationRewardModel& locationReward) {
 }
 
 void ChestPanelItem::UpdateCaption() {
-    _text->Value = fmt::format("{} {}", _localeController->GetTranslation("World_text"), LevelIndex() + 1);
+    _text->Value =
+        fmt::format("{} {}", _localeController->GetTranslation("World_text"), Checked::Add(LevelIndex(), 1));
 }
 
 void ChestPanelItem::SetOpenState() {
