@@ -140,17 +140,23 @@ protected:
         const std::uint8_t* pixel = &frame.Rgba.at((y * 1200 + x) * 4);
         return fmt::format("#{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
     }
+
+    // A backdrop of plain green for the bars beside `canvas`.
+    static Node& GreenBackdrop(Node& canvas) {
+        Node& backdrop = Node::Create("Backdrop", &canvas);
+        Pixels green{8, 8};
+        for (int index = 0; index < 64; ++index) {
+            green.Rgba.insert(green.Rgba.end(), {0, 255, 0, 255});
+        }
+        backdrop.AddComponent<WindowBackdrop>().Sprite =
+            Sprite::FromTexture(std::make_shared<Texture>(std::move(green)));
+        return backdrop;
+    }
 };
 
 TEST_F(WideStage, TheBarsBesideTheCanvasShowTheBackdropDarkened) {
     Node& canvas = ShowJson(R"({"Stretch": true, "Components": {"Image": {}}})");
-    Node& backdrop = Node::Create("Backdrop", &canvas);
-    Pixels green{8, 8};
-    for (int index = 0; index < 64; ++index) {
-        green.Rgba.insert(green.Rgba.end(), {0, 255, 0, 255});
-    }
-    backdrop.AddComponent<WindowBackdrop>().Sprite =
-        Sprite::FromTexture(std::make_shared<Texture>(std::move(green)));
+    Node& backdrop = GreenBackdrop(canvas);
     Driver.Step(0.1);
     const Pixels shown = App.Capture();
     for (const int x : {5, 300, 900, 1195}) {
@@ -174,13 +180,7 @@ TEST_F(WideStage, DimmersCoverTheBarsBesideTheCanvas) {
       {"Name": "Hole", "Active": false, "Components": {"SoftHole": {"Size": 200, "Softness": 40}}},
       {"Name": "Shade", "Active": false, "Size": [100, 100],
        "Components": {"Image": {"Color": "#000000cc", "CoversWindow": true}}}]})");
-    Node& backdrop = Node::Create("Backdrop", &canvas);
-    Pixels green{8, 8};
-    for (int index = 0; index < 64; ++index) {
-        green.Rgba.insert(green.Rgba.end(), {0, 255, 0, 255});
-    }
-    backdrop.AddComponent<WindowBackdrop>().Sprite =
-        Sprite::FromTexture(std::make_shared<Texture>(std::move(green)));
+    GreenBackdrop(canvas);
     const struct {
         std::vector<std::string> Shown;
         std::string Middle;
