@@ -65,6 +65,8 @@ public:
     ICell* StopMoveCell() const { return _move.StopCell; }
     const CellTable& Cells() const { return _cells; }
     bool IsMoving() const { return _isMoving; }
+    // Whether a roll of so many cells would move the pin now: a level goes on and the pin stands still.
+    bool CanRoll(int roll) const;
 
     engine::Reactive<int> Round;  // from 1; 0 between levels
     bool IsTutorLoc = false;
@@ -97,7 +99,6 @@ private:
     bool SetCellProperty(ICell& cell);
 
     // A move.
-    bool CanRoll(int roll) const;
     void DiceClickHandler();
     void NextRollHandler(int steps) { MakeMoveAsync(steps); }
     engine::Task<> MakeMoveAsync(int steps);

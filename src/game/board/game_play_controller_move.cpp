@@ -47,6 +47,9 @@ std::string BannerText(const ICellProperty* content) {
 }  // namespace
 
 bool GamePlayController::CanRoll(int roll) const {
+    if (!_levelData) {  // between levels
+        return false;
+    }
     const LevelState& level = _levelData->LevelState;
     return !_isMoving && roll <= CellCount() && !level.Win && !level.Lose;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/reach.hpp"
 #include "foundation/utils/version_origin.hpp"
 #include "game/board/dice_controller.hpp"
 #include "game/board/game_play_controller.hpp"
@@ -58,8 +59,24 @@ void DicePanel::OnFirstFrame() {
     rollButton->Button().Interactable = true;
 }
 
+// The hint points only at a button that a finger can press: whatever covers it (a window, a popup, the
+// level's end) hides the hint, which comes back with the button, and holds the idle timer where it stands.
 void DicePanel::Update() {
-    if (!_needTutor || !_startTimer) {
+    if (!_needTutor || !(_tutorShow || _tutorPending || _startTimer)) {
+        return;
+    }
+    if (!CanPressRoll()) {
+        if (_tutorShow && !_tutorHiding) {
+            HideTutor();
+            _tutorPending = true;
+        }
+        return;
+    }
+    if (_tutorPending) {
+        ShowTutor();
+        return;
+    }
+    if (!_startTimer) {
         return;
     }
     _elapsedTime += engine::Time::Delta();
@@ -72,6 +89,10 @@ void DicePanel::Update() {
 bool DicePanel::IsAvailable() const {
     return rollButton && rollButton->IsGroupInteractable() && rollButton->IsActiveAndEnabled() &&
            rollButton->Button().IsActiveAndEnabled() && !_isRollButtonAnimating;
+}
+
+bool DicePanel::CanPressRoll() const {
+    return IsAvailable() && _gamePlayController->CanRoll(1) && engine::CanReach(rollButton->GetNode());
 }
 
 void DicePanel::SetInteractableButton(bool value) {
@@ -110,6 +131,7 @@ void DicePanel::CheckTutor() {
 void DicePanel::DropTimer() {
     _elapsedTime = 0;
     _startTimer = false;
+    _tutorPending = false;
 }
 
 void DicePanel::RollNext() {
@@ -142,11 +164,16 @@ void DicePanel::SetRollButtonAnimating(bool animating) {
     rollButton->GetNode().RequireComponent<engine::CanvasGroup>().BlocksRaycasts = !animating;
 }
 
-// Held back while a tutorial runs, which has arrows of its own.
+// Held back while a tutorial runs, which has arrows of its own, and until the button can be pressed.
 void DicePanel::ShowTutor() {
     if (_tutorShow || TutorialActivity::Current().IsTutorialActive) {
         return;
     }
+    if (!CanPressRoll()) {
+        _tutorPending = true;
+        return;
+    }
+    _tutorPending = false;
     PointerConfig pointer;
     pointer.rotation = 180;
     const engine::Vec2 target =
@@ -158,7 +185,9 @@ void DicePanel::ShowTutor() {
 
 engine::Task<> DicePanel::HideTutor() {
     if (_arrowPresenter->GetNode().IsActiveSelf()) {
+        _tutorHiding = true;
         co_await _arrowPresenter->HideArrow();
+        _tutorHiding = false;
         _arrowPresenter->GetNode().SetActive(false);
     }
     _tutorShow = false;

@@ -42,6 +42,9 @@ protected:
 
 private:
     void Update() override;
+    // A press would roll now: the button is available, the level goes on, the pin stands still, and no
+    // window, popup or input gate keeps a finger from the button.
+    bool CanPressRoll() const;
     void RollNext();
     void DebugEventClick();
     engine::Task<> ShowObjectives();
@@ -66,6 +69,8 @@ private:
     float _elapsedTime = 0;
     bool _startTimer = false;
     bool _tutorShow = false;
+    bool _tutorHiding = false;
+    bool _tutorPending = false;  // to show as soon as the button can be pressed
     bool _needTutor = false;
 };
 

@@ -33,13 +33,6 @@ protected:
         click.Raise();
         click.Raise();
     }
-    void OpenExitPopup() { Driver.Tap(Driver.Until("CoreSettingsButton", 10).Position); }
-    void OpenPauseWindow() {
-        Driver.Tap(Driver.Until("KarstSettingsButton/Gear", 10).Position);
-        Seconds(0.6);  // its switches answer once unfolded
-        Driver.Tap(Driver.Until("KarstSettingsButton/Menu", 10).Position);
-        UntilOpen(Window::KarstSettingsPanel);
-    }
     void UntilHome() {
         Until([this] { return SceneNow() == Scene::Meta; });
         Seconds(2);

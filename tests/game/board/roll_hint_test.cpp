@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "screens/hud/dice_panel.hpp"
+#include "screens/hud/events_window.hpp"
 #include "tests/game/board/small_level.hpp"
 #include "tutorial/tutorial_activity.hpp"
 
@@ -23,9 +24,11 @@ protected:
         });
     }
     engine::Node& Arrow() { return Find("DicePanel/Arrow"); }
+    // A window may take the panel away with the rest of the board's panels.
     bool Shown() {
-        const auto* sprite = Arrow().GetComponentInChildren<engine::SpriteRenderer>();
-        return Arrow().IsActiveInHierarchy() && sprite && sprite->Color.A > 0.5f;
+        engine::Node* arrow = TryFind("DicePanel/Arrow");
+        const auto* sprite = arrow ? arrow->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;
+        return arrow && arrow->IsActiveInHierarchy() && sprite && sprite->Color.A > 0.5f;
     }
     void RollAndLand() {
         Driver.Tap("DicePanel/RollButton");
@@ -89,6 +92,85 @@ TEST_F(RollHint, ARollBeforeItIsDueStartsTheWaitAfresh) {
     EXPECT_FALSE(Shown());
     Seconds(1.5);
     EXPECT_TRUE(Shown());
+}
+
+// What covers the button hides the hint for as long as it stays, and from the second lap holds the wait where
+// it stands: once the button is free again, a hint that was shown comes back at once, one that was due when
+// the wait is full.
+TEST_F(RollHint, APopupOverTheButtonHidesItUntilItCloses) {
+    const struct {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Close;
+    } popups[] = {{"exit", [this] { OpenExitPopup(); }, "CoreSettingsPopup/Frame/ContinueButton"},
+                  {"pause", [this] { OpenPauseWindow(); }, "KarstSettingsPanel/Frame/ResumeButton"}};
+    const auto cover = [this](const auto& popup) {
+        popup.Open();
+        Seconds(0.3);
+        for (const double end = Driver.Time() + InactiveTime + 1; Driver.Time() < end; Frames()) {
+            ASSERT_FALSE(Shown()) << popup.Name << " popup, at " << Driver.Time();
+        }
+        Driver.Tap(Driver.Until(popup.Close, 10).Position);
+        Until([this] { return CanPressRoll(); });
+    };
+    FirstRollGoesRound();
+    StartAndSettle();
+    for (const auto& popup : popups) {
+        Seconds(0.4);
+        ASSERT_TRUE(Shown()) << "before the " << popup.Name << " popup";
+        ASSERT_NO_FATAL_FAILURE(cover(popup));
+        Seconds(0.4);
+        EXPECT_TRUE(Shown()) << popup.Name << " popup, first lap";
+    }
+    RollAndLand();
+    ASSERT_EQ(Board().Round.Value(), 2);
+    for (const auto& popup : popups) {
+        Seconds(InactiveTime - 2);
+        ASSERT_FALSE(Shown());
+        ASSERT_NO_FATAL_FAILURE(cover(popup));
+        Seconds(1.5);
+        EXPECT_FALSE(Shown()) << popup.Name << " popup: the wait goes on where it stood";
+        Seconds(1);
+        EXPECT_TRUE(Shown()) << popup.Name << " popup, second lap";
+        ASSERT_NO_FATAL_FAILURE(cover(popup));
+        Seconds(0.4);
+        EXPECT_TRUE(Shown()) << popup.Name << " popup, second lap: it comes back with the button";
+        RollAndLand();
+    }
+}
+
+// No hint under a cell's window, nor under the level-end window after the player has given up, which leaves
+// the board's panels under it.
+TEST_F(RollHint, NeverUnderTheWindowsOfTheLevel) {
+    SetFile("events.json", R"({"Events": [{"Id": "Test", "Steps": [
+        {"StepVariant1": {"ButtonType": "Agree", "ActionGive": {"ChangeStatsIds": ["Coin"]}}}]}]})");
+    SetLaps({"14", "1"});
+    Edit(FieldFile, [](engine::Json& field) {
+        field.Find("Seeds")->Items().front().Set("DiceRolls", engine::Json::Parse("[1, 1]"));
+    });
+    const auto staysHidden = [this](Window window) {
+        Seconds(0.3);
+        for (; !Views().IsShowing(window); Frames()) {
+            ASSERT_FALSE(Shown()) << "before " << fmt::format("{}", window) << " opens, at " << Driver.Time();
+        }
+        for (const double end = Driver.Time() + InactiveTime + 1; Driver.Time() < end; Frames()) {
+            ASSERT_FALSE(Shown()) << "under " << fmt::format("{}", window) << ", at " << Driver.Time();
+        }
+    };
+    StartAndSettle();
+    Seconds(0.4);
+    ASSERT_TRUE(Shown());
+    Driver.Tap("DicePanel/RollButton");
+    ASSERT_NO_FATAL_FAILURE(staysHidden(Window::EventsWindow));
+
+    Views().Get<EventsWindow>(Window::EventsWindow)->Button1Click();
+    Until([this] { return CanPressRoll(); });
+    Seconds(0.4);
+    ASSERT_TRUE(Shown());
+    OpenPauseWindow();
+    Driver.Tap(Driver.Until("KarstSettingsPanel/Frame/LeaveButton", 10).Position);
+    ASSERT_NO_FATAL_FAILURE(staysHidden(Window::CoreCompletedWindow));
+    ASSERT_TRUE(Driver.FindButton("CoreCompletedWindow/ContinueButton"));
 }
 
 // The shipped tutorials, which point at the roll button with an arrow of their own.

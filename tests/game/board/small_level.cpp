@@ -60,4 +60,17 @@ void SmallLevel::StartAndSettle() {
     Until([this] { return CanPressRoll(); });
 }
 
+void SmallLevel::OpenExitPopup() {
+    Driver.Tap(Driver.Until("CoreSettingsButton", 10).Position);
+}
+
+void SmallLevel::OpenPauseWindow() {
+    if (!Driver.FindButton("KarstSettingsButton/Menu")) {  // the gear stays unfolded after the window
+        Driver.Tap(Driver.Until("KarstSettingsButton/Gear", 10).Position);
+        Seconds(0.6);  // its switches answer once unfolded
+    }
+    Driver.Tap(Driver.Until("KarstSettingsButton/Menu", 10).Position);
+    UntilOpen(Window::KarstSettingsPanel);
+}
+
 }  // namespace moraine::test

@@ -26,6 +26,8 @@ protected:
     bool CanPressRoll();
     // Ends the opening popup and slide.
     void StartAndSettle();
+    void OpenExitPopup();
+    void OpenPauseWindow();
 
     static constexpr const char* FieldFile = "location1_field.json";
 };
