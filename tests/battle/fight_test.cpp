@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/core/time.hpp"
 #include "foundation/user/moraine_user_data.hpp"
+#include "game/battle/abilities/cards_ability_util.hpp"
 #include "tests/battle/arena.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -163,6 +164,54 @@ TEST(BattleFlow, KeepsItsTimings) {
         EXPECT_NEAR(timeUntil([&] { return !enemy; }), 1.5 / speed - 0.5, tolerance);
         arena.Rig.Frames(2);
         EXPECT_EQ(arena.Level.LevelState.EarnMetaValue(), 5);
+    }
+}
+
+// A turn, from one number of the turn counter to the next, lasts no longer than the content rules reckon, so
+// the slowest speed that they take keeps it within their bound; and when both strike, as long, within frames.
+TEST(BattleFlow, ATurnLastsAsTheRulesReckon) {
+    const struct {
+        float Speed;
+        AttackType Weapon;
+        EnemyType Type;
+        std::vector<CardModel> Cards;
+        bool Longest;  // both strike, and a cast of the longest fills the turn
+    } cases[] = {
+        {1, AttackType::Melee, EnemyType::Warrior, {}, true},
+        {1, AttackType::Range, EnemyType::Archer, {}, false},
+        {1, AttackType::Melee, EnemyType::Warrior, {SkillCard(CardName::BackAttack, EveryTurn)}, true},
+        {0.5f, AttackType::Melee, EnemyType::Warrior, {}, true},
+        {0.5f, AttackType::Range, EnemyType::Archer, {SkillCard(CardName::Fireball, EveryTurn)}, false},
+        {0.18f, AttackType::Melee, EnemyType::Warrior, {}, true},
+        {0.18f, AttackType::Melee, EnemyType::Warrior, {SkillCard(CardName::BackAttack, EveryTurn)}, true},
+    };
+    for (const auto& [speed, weapon, type, cards, longest] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "x" << speed << " " << engine::EnumName(type) << " " << cards.size() << " card(s)");
+        Arena arena({.Weapon = weapon, .Cards = cards, .Speed = speed});
+        double cast = 0;
+        for (const auto& ability : arena.Config.AbilitiesModel.Abilities) {
+            if (!cards.empty() && ability->Type == CardsAbilityUtil::CardAbilityConverter(cards[0].Name)) {
+                cast = ability->Duration;
+            }
+        }
+        const double reckoned = TimeConfig::TurnSeconds(speed, cast);
+        arena.Begin({.Damage = 1, .Health = 1e6f, .Type = type});
+        arena.RunUntil([&] { return arena.Machine().BattleState() == BattleState::Battle; });
+        const engine::Reactive<int>& turn = arena.Level.BattleContext.RoundsComplete;
+        // The first turn has the entrance and a step more than the rest.
+        double shorter = TimeConfig::WaitsOfTurn * TimeConfig::FrameTime;
+        for (int next = 2; next <= 4; ++next) {
+            const double start = engine::Time::Now();
+            arena.RunUntil([&] { return turn.Value() == next; });
+            const double lasted = engine::Time::Now() - start;
+            EXPECT_LE(lasted, reckoned) << "turn " << next - 1;
+            if (longest) {
+                EXPECT_GE(lasted, reckoned - shorter) << "turn " << next - 1;
+            }
+            shorter = TimeConfig::EntranceTime + TimeConfig::PauseSeconds(TimeConfig::StepDelay, speed) +
+                      TimeConfig::WaitsOfTurn * TimeConfig::FrameTime;
+        }
     }
 }
 

@@ -160,10 +160,13 @@ TEST_F(UpdateRules, ARetunedTableIsPlayedThoughItLeavesOurBalance) {
         {"a speed of x0.5 and none",
          [&] { return core([](CoreModel& table) { table.GameSpeedMultipliers = {0.5f}; }); }},
         {"no game speed", [&] { return core([](CoreModel& table) { table.GameSpeedMultipliers.clear(); }); }},
-        {"a speed of x0.5 with casts of 15 s",
-         [&] { return Judge(CoreModel{.RoundsLimit = 30, .GameSpeedMultipliers = {2, 0.5f}}, CastsOf(15)); }},
-        {"a speed of x0.1",
-         [&] { return core([](CoreModel& table) { table.GameSpeedMultipliers = {0.1f}; }); }},
+        // A turn takes 29.7 s at x0.5 with casts of 12.5 s, and 28.4 s at x0.18 with the shipped casts.
+        {"a speed of x0.5 with casts of 12.5 s",
+         [&] {
+             return Judge(CoreModel{.RoundsLimit = 30, .GameSpeedMultipliers = {2, 0.5f}}, CastsOf(12.5f));
+         }},
+        {"a speed of x0.18",
+         [&] { return core([](CoreModel& table) { table.GameSpeedMultipliers = {0.18f}; }); }},
         {"Quantity 0",
          [&] { return locations([](LocationsModel& table) { table.Locations.at(2).Quantity = 0; }); }},
         {"a chest for the last location",
@@ -317,10 +320,17 @@ TEST_F(UpdateRules, WhatBreaksPlayIsRefused) {
         {"a speed of 0", [&] { return speeds({1, 0}); }},
         {"a speed below 0", [&] { return speeds({-1}); }},
         {"a speed of NaN", [&] { return speeds({std::nanf("")}); }},
-        // At x0.001 the run-up to a fight takes 500 s; at x0.05 a cast of the shipped 1.8 s takes 36 s.
+        // At x0.001 the run-up to a fight takes 500 s; at x0.05 a cast of the shipped 1.8 s takes 36 s. No
+        // step lasts 30 s at x0.06, x0.1 or x0.17, nor with casts of 15 s at x0.5, but a turn does: 155 s, 67
+        // s, 30.8 s and 34.7 s.
         {"a speed of x0.001", [&] { return speeds({1, 0.001f, 2}); }},
         {"a speed of x1e-30", [&] { return speeds({1e-30f}); }},
         {"a speed of x0.05", [&] { return speeds({0.05f}); }},
+        {"a speed of x0.06", [&] { return speeds({1, 0.06f}); }},
+        {"a speed of x0.1", [&] { return speeds({0.1f}); }},
+        {"a speed of x0.17", [&] { return speeds({0.17f, 2}); }},
+        {"a speed of x0.5 with casts of 15 s",
+         [&] { return ProblemsOf(CoreModel{.GameSpeedMultipliers = {1, 0.5f}}, CastsOf(15)); }},
         {"a speed of x0.5 with casts of 20 s",
          [&] { return ProblemsOf(CoreModel{.GameSpeedMultipliers = {1, 0.5f}}, CastsOf(20)); }},
         {"two cards of one id", [&] { return cards(Model.CardsModel.Cards.front()); }},

@@ -127,8 +127,8 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
     }
 }
 
-// The speeds are judged with the casts that they are played with: a cast of 20 s keeps the bound at x1, and
-// takes 40 s at x0.5.
+// The speeds are judged with the casts that they are played with: a cast of 20 s keeps a turn within the
+// bound at x1, and makes it 44.7 s at x0.5.
 TEST(UpdatedConfigs, SpeedsAreJudgedWithTheCastsOfTheUpdate) {
     const std::string abilities = R"({"Abilities": [
         {"Type": "Fireball", "UseType": "Active", "Duration": 20}, {"Type": "MiniRockets", "UseType": "Active"},
@@ -143,7 +143,7 @@ TEST(UpdatedConfigs, SpeedsAreJudgedWithTheCastsOfTheUpdate) {
     EXPECT_NE(world.Model().CoreModel.RoundsLimit, 7);
     EXPECT_EQ(
         log.Count("The soft update's core_model.json is ignored: core_model.json breaks 1 rule(s) of the "
-                  "game: at the game speed 0.5 a step of a fight lasts 40 s, more than 30 s"),
+                  "game: at the game speed 0.5 a turn of a fight lasts 44.7 s, more than 30 s"),
         1);
     EXPECT_EQ(log.Count("is ignored"), 1);
 }

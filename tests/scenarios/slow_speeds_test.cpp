@@ -10,12 +10,13 @@ namespace moraine {
 namespace {
 
 // The slowest speed of an update's core table is one that the player may keep for a whole level. At x0.5 the
-// fights go by; x0.001, whose run-up to a fight alone would take 500 s, gives way to the shipped speeds.
+// fights go by; x0.06, whose turns would take over 2 min each, and x0.001, whose run-up to a fight alone
+// would take 500 s, give way to the shipped speeds.
 TEST(SlowSpeeds, FightsGoOnAtTheSlowestSpeedThatIsTaken) {
     const struct {
         const char* Speeds;
         float Played;
-    } cases[] = {{"[0.5]", 0.5f}, {"[0.001]", 1}, {"[1e-30]", 1}};
+    } cases[] = {{"[0.5]", 0.5f}, {"[0.06]", 1}, {"[0.001]", 1}, {"[1e-30]", 1}};
     for (const auto& [speeds, played] : cases) {
         SCOPED_TRACE(speeds);
         test::TemporaryFolder folder;

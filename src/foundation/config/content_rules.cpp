@@ -55,15 +55,14 @@ ContentProblems ProblemsOf(const CoreModel& table, const AbilitiesModel& abiliti
     if (!problems.empty() || table.GameSpeedMultipliers.empty()) {
         return problems;
     }
-    // The player may choose the slowest speed, and cannot skip a step of a fight: a pause, a run or a cast.
+    // The player may choose the slowest speed, and cannot skip a turn of a fight, which the turn counter
+    // shows. A turn outlasts every one step of a fight (a pause, a run, a cast) at any speed.
     const float slowest = std::ranges::min(table.GameSpeedMultipliers);
-    const double pause = std::max<double>(TimeConfig::LongestPause, LongestCast(abilities));
-    const double longest =
-        std::max(TimeConfig::PauseSeconds(pause, slowest), TimeConfig::RunSeconds(slowest));
-    if (!(longest <= LongestWait)) {
+    if (const double turn = TimeConfig::TurnSeconds(slowest, LongestCast(abilities));
+        !(turn <= LongestWait)) {
         problems.push_back(
-            fmt::format("at the game speed {} a step of a fight lasts {:.3g} s, more than {} s", slowest,
-                        longest, LongestWait));
+            fmt::format("at the game speed {} a turn of a fight lasts {:.3g} s, more than {} s", slowest,
+                        turn, LongestWait));
     }
     return problems;
 }

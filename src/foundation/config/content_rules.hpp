@@ -19,10 +19,11 @@ namespace moraine {
 using ContentProblems = std::vector<std::string>;
 
 // The longest that the game makes the player watch something that they cannot skip, in seconds: a wheel's
-// spin or a reel's, which keep their pace at any game speed, or a step of a fight (a pause, a run, a skill's
-// cast), which takes longer at a slower speed. The shipped ones last a few seconds; one of minutes reads as a
-// frozen game. A cast is judged by the abilities table at the normal speed, the slowest that we ship; the
-// speeds of the core table are judged with the casts that they are played with, at the slowest of them.
+// spin or a reel's, which keep their pace at any game speed, or a turn of a fight (its moves, pauses and a
+// skill's cast), which takes longer at a slower speed. The shipped ones last a few seconds; one of minutes
+// reads as a frozen game. A cast is judged by the abilities table at the normal speed, the slowest that we
+// ship; the speeds of the core table are judged with the casts that they are played with, at the slowest of
+// them.
 constexpr double LongestWait = 30;
 
 ContentProblems ProblemsOf(const LocationsModel& table);

@@ -40,7 +40,7 @@ public:
     void OnExit() override {}
 
 protected:
-    static constexpr float StepDelay = 0.05f;  // between the steps of a fight
+    static constexpr float StepDelay = TimeConfig::StepDelay;  // between the steps of a fight
     static_assert(StepDelay <= TimeConfig::LongestPause);
 
     CoreCharacter& Hero() const;

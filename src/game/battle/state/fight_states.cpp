@@ -23,7 +23,7 @@ namespace moraine {
 
 namespace {
 constexpr int QueuedRounds = 100;
-constexpr float EntranceTime = 0.1f;  // at any game speed
+constexpr float EntranceTime = TimeConfig::EntranceTime;  // at any game speed
 constexpr float VictoryPause = 1.2f;
 constexpr float DefeatPause = 1;
 static_assert(VictoryPause <= TimeConfig::LongestPause);

@@ -16,11 +16,12 @@ namespace moraine {
 
 namespace {
 
-constexpr float ShotWindUp = 0.65f;  // battle seconds
-constexpr float StrikeWindUp = 0.3f;
-constexpr float StrikeRecovery = 0.5f;  // at any game speed
+// A turn's length is reckoned from these (TimeConfig::TurnSeconds).
+constexpr float ShotWindUp = TimeConfig::ShotWindUp;  // battle seconds
+constexpr float StrikeWindUp = TimeConfig::StrikeWindUp;
+constexpr float StrikeRecovery = TimeConfig::StrikeRecovery;  // at any game speed
 static_assert(std::max(ShotWindUp, StrikeWindUp) <= TimeConfig::LongestPause);
-constexpr int ShotSpeed = 6000;
+constexpr int ShotSpeed = TimeConfig::ShotSpeed;
 
 std::shared_ptr<DamageData> CreateDamageData(BaseCharacter& attacker, BaseCharacter& target) {
     CharacterData& data = attacker.CharacterData();
