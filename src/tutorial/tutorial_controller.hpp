@@ -52,6 +52,10 @@ class TutorialController : public IOnSystemModelLoaded, public engine::IDisposab
 public:
     // The longest that a step holds the player's input while none of its targets can be pressed.
     static constexpr double OutOfReachPatience = 0.6;
+    // The longest that a step holds the player's input while it offers nothing to press: no target with a
+    // control, no tap, no clock. Well above the one such wait of the shipped table, the pin's walk at the
+    // tutorial's pace: 6 cells at most (4.7 s), and the end of a lap on the way (2.8 s).
+    static constexpr double HeldOverNothingPatience = 30;
 
     TutorialController(IViewManager& viewManager, ISceneManager& sceneManager,
                        IResourceManager& resourceManager, IConfigsController& configsController,
@@ -130,6 +134,7 @@ private:
     void StepEventCame(Token token);
     engine::Task<> WatchTargets(const Step& step, Token token);
     bool TargetsOutOfReach(const Step& step) const;
+    bool HoldsOverNothing() const;
     void NoteFound(const StepHighlight& highlight, engine::Node& element);
     template <class Id, class... Args>
     void CompleteOnName(engine::Event<Args...>& event, const Step& step, Token token);

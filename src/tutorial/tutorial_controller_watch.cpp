@@ -16,30 +16,46 @@ constexpr float LookEvery = 0.1f;  // seconds
 
 }  // namespace
 
-// Whatever the table says, a step that holds the player's input waits for a press on one of its targets: once
-// none of them can be pressed for a while (gone, covered by a window, hidden, never shown), it gives up.
+// Whatever the table says, a step that holds the player's input lets it go in time: once none of the targets
+// that it asks the player to press can be pressed for a while (gone, covered by a window, hidden, never
+// shown), or once it has offered nothing to press for `HeldOverNothingPatience` (it waits for what may never
+// come), it gives up. A tap or the clock ends soft and time-out steps.
 engine::Task<> TutorialController::WatchTargets(const Step& step, Token token) {
     const ConditionType type = step.completeCondition->type;
-    if (type == ConditionType::soft || type == ConditionType::timeOut ||
-        std::ranges::none_of(step.highlights,
-                             [](const auto& highlight) { return AsksForAPress(*highlight); })) {
+    if (type == ConditionType::soft || type == ConditionType::timeOut) {
         co_return;
     }
+    const bool asksForAPress =
+        std::ranges::any_of(step.highlights, [](const auto& highlight) { return AsksForAPress(*highlight); });
     std::optional<double> outOfReachSince;
+    std::optional<double> heldSince;
+    const auto giveUp = [this](std::string_view why) {
+        _logger.LogWarn(
+            fmt::format("Tutorial {} step {} gives up: {}", _currentTutorial->id, _currentStepIndex, why));
+        DeActivate(false);
+    };
     while (true) {
         co_await engine::DelayUnscaled(LookEvery);
         if (!IsCurrent(token) || !_activated) {
             co_return;
         }
-        if (!TargetsOutOfReach(step)) {
+        const double now = engine::Time::UnscaledNow();
+        if (!HoldsOverNothing()) {
+            heldSince.reset();
+        } else if (!heldSince) {
+            heldSince = now;
+        } else if (now - *heldSince >= HeldOverNothingPatience) {
+            // Nor does it come back in this session to hold the player again, repeating or not.
+            RemoveFromLive(*_currentTutorial);
+            giveUp("it holds the input over nothing to press");
+            co_return;
+        }
+        if (!asksForAPress || !TargetsOutOfReach(step)) {
             outOfReachSince.reset();
         } else if (!outOfReachSince) {
-            outOfReachSince = engine::Time::UnscaledNow();
-        } else if (engine::Time::UnscaledNow() - *outOfReachSince >= OutOfReachPatience) {
-            _logger.LogWarn(
-                fmt::format("Tutorial {} step {} gives up: nothing that it points at can be pressed",
-                            _currentTutorial->id, _currentStepIndex));
-            DeActivate(false);
+            outOfReachSince = now;
+        } else if (now - *outOfReachSince >= OutOfReachPatience) {
+            giveUp("nothing that it points at can be pressed");
             co_return;
         }
     }
@@ -50,6 +66,14 @@ void TutorialController::NoteFound(const StepHighlight& highlight, engine::Node&
                            !element.GetComponentsInChildren<engine::IPointerDownHandler>(true).empty() ||
                            !element.GetComponentsInChildren<engine::IPointerClickHandler>(true).empty();
     _stepTargets.push_back({&highlight, element, pressable});
+}
+
+// Held, with no target found that holds a control and asks for a press. The time that the step's action takes
+// counts too: the player is held through it.
+bool TutorialController::HoldsOverNothing() const {
+    return !_inputMustBeActive && std::ranges::none_of(_stepTargets, [](const FoundElement& target) {
+        return target.Pressable && AsksForAPress(*target.Highlight);
+    });
 }
 
 // Out of reach when some target is, and none that holds a control can be pressed. A target that shows no

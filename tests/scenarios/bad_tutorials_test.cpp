@@ -6,6 +6,7 @@
 #include "tests/support/log_capture.hpp"
 #include "tools/bot/monkey.hpp"
 #include "tools/driver/driver.hpp"
+#include "tutorial/tutorial_controller.hpp"
 #include "tutorial/tutorial_signals.hpp"
 
 namespace moraine {
@@ -23,14 +24,20 @@ std::string FailingAtOnce(int count) {
     return table + "]}";
 }
 
+// The game on a data folder, at one seed.
+GameOptions GameOn(const std::filesystem::path& folder) {
+    GameOptions options;
+    options.DataFolder = folder;
+    options.Seed = 1;
+    return options;
+}
+
 TEST(BadTutorials, RepeatingTutorialsThatFailAtOnceLetEveryStartReachItsScreen) {
     for (const int count : {2, 3}) {
         SCOPED_TRACE(count);
         test::TemporaryFolder folder;
         DropInTutorials(folder.Path(), FailingAtOnce(count));
-        GameOptions options;
-        options.DataFolder = folder.Path();
-        options.Seed = 1;
+        const GameOptions options = GameOn(folder.Path());
         {
             Game game(options);
             Driver driver(game);
@@ -66,9 +73,7 @@ TEST_P(UnplayableTutorials, GiveWayToTheShippedTableSoThatTheFirstBoardCanBePlay
     GetParam().Apply(table);
     test::TemporaryFolder folder;
     DropInTutorials(folder.Path(), table.Dump());
-    GameOptions options;
-    options.DataFolder = folder.Path();
-    options.Seed = 1;
+    const GameOptions options = GameOn(folder.Path());
     const test::LogCapture log;
     {
         Game game(options);
@@ -92,13 +97,37 @@ TEST_P(UnplayableTutorials, GiveWayToTheShippedTableSoThatTheFirstBoardCanBePlay
 INSTANTIATE_TEST_SUITE_P(Each, UnplayableTutorials, testing::ValuesIn(test::UnplayableTutorials()),
                          [](const auto& info) { return info.param.Name; });
 
-// A table that holds the input for good over a panel that has no control: a dimmed step that waits for a
-// window that can open, but not on the board.
+// Mend: an update whose first tutorial holds the input over a roll button that it does not let through,
+// waiting for a window that the board never opens, lets the new player roll once the bound is over.
+TEST(BadTutorials, AStepThatHoldsTheInputOverNothingLetsTheNewPlayerRollWithinTheBound) {
+    engine::Json table = ShippedTutorials();
+    test::FirstTutorial(table).Find("steps")->Items().at(1).Set(
+        "completeCondition", engine::Json::Parse(R"({"type": "openWindow", "target": "upgradesWindow"})"));
+    test::RollHighlight(table).Set("interactable", false);
+    test::TemporaryFolder folder;
+    DropInTutorials(folder.Path(), table.Dump());
+    Game game(GameOn(folder.Path()));
+    Driver driver(game);
+    driver.Tap(driver.Until("AcceptPolicy", 60).Position);
+    while (!driver.Status().Tutorial && driver.Time() < 120) {
+        driver.Step(0.1);
+    }
+    const double started = driver.Time();
+    // The first step's 4.3 s on the clock, then the step that holds the player over nothing.
+    driver.Until("DicePanel/RollButton", 4.3 + TutorialController::HeldOverNothingPatience + 1);
+    EXPECT_GT(driver.Time() - started, TutorialController::HeldOverNothingPatience);
+    EXPECT_FALSE(driver.Status().Tutorial);
+    EXPECT_TRUE(RollsTheDie(game, driver));
+}
+
+// A table that the game plays without end: a repeating tutorial that dims the board for 5 s on the clock
+// and, being a world one, starts again at its own end. Each step ends, but the player never gets the input
+// back: a tutorial that shows is no way on.
 TEST(MonkeyWatching, ATutorialThatHoldsTheInputOverNothingIsNoWayOn) {
     test::TemporaryFolder folder;
     DropInTutorials(folder.Path(), R"({"Tutorials": [{"id": "hold", "isRepeating": true,
-        "startConditions": [{"type": "uiPanel", "id": "dicePanel", "currentScene": "Core"}],
-        "steps": [{"completeCondition": {"type": "openWindow", "target": "upgradesWindow"},
+        "startConditions": [{"type": "uiPanel", "id": "dicePanel", "currentScene": "Core"}, {"type": "world"}],
+        "steps": [{"completeCondition": {"type": "timeOut", "target": "5"},
                    "highlights": [{"type": "gui", "target": "coreProgressBar", "element": "self",
                                    "interactable": false, "checkTargetAlive": false}]}]}]})");
     const MonkeyRecord record =

@@ -304,6 +304,46 @@ TEST_F(Tutorials, NoSearchForATargetOutlastsTheBound) {
     }
 }
 
+// Mend: whatever the table says, a step that holds the input and offers nothing to press (no control, no tap,
+// no clock) lets the player go once the bound is over, and does not come back in the session to hold them
+// again; a step that gives the input back may wait as long as it likes.
+TEST_F(Tutorials, AStepThatHoldsTheInputOverNothingLetsItGoAfterTheBound) {
+    ShowPanel(UiPanel::CoreProgressBar);
+    const std::string never = R"("completeCondition": {"type": "openWindow", "target": "upgradesWindow"}, )";
+    const std::string repeating = R"("isRepeating": true, )";
+    const struct {
+        const char* Name;
+        std::string Table;
+    } cases[] = {
+        {"not interactable",
+         Table("{" + never + R"("highlights": [{"type": "gui", "target": "coreProgressBar",
+                                          "element": "x", "interactable": false}]})",
+               repeating)},
+        {"a panel with no control", Table("{" + never + Dimmed + "}", repeating)},
+        {"held from the start, not dimmed",
+         Table("{" + never + R"("highlights": [{"type": "gui", "target": "coreProgressBar", "element": "x",
+                                 "disableBlackScreen": true}]})",
+               repeating + R"("disableInputOnStart": true, )")},
+    };
+    for (const auto& [name, table] : cases) {
+        SCOPED_TRACE(name);
+        Load(table);
+        Start("go");
+        rig.Seconds(TutorialController::HeldOverNothingPatience - 1);
+        ASSERT_NE(tutorial.CurrentTutorial(), nullptr);
+        EXPECT_FALSE(InputEnabled());
+        rig.Seconds(2);
+        ExpectLetGo();
+        Start("go");
+        EXPECT_EQ(tutorial.CurrentTutorial(), nullptr) << "it held the player over nothing once already";
+    }
+    Load(Table("{" + never + R"("action": {"type": "enableInput"}, )" + Dimmed + "}"));
+    Start("go");
+    rig.Seconds(TutorialController::HeldOverNothingPatience + 5);
+    EXPECT_NE(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_TRUE(InputEnabled());
+}
+
 // Mend: tutorials that fail at once, ending one into the other, are each tried once and leave the game alone.
 TEST_F(Tutorials, RepeatingTutorialsThatFailAtOnceAreEachTriedOnceAndLetTheGameGo) {
     for (const int count : {2, 3}) {
@@ -400,6 +440,20 @@ TEST_F(TutorialTargets, ATargetThatNeverShowsGivesTheInputBackWithinASecond) {
     Load(Table(PressStep()));
     Start("go");
     ExpectLetGoWithinASecond();
+}
+
+// The player takes as long as they like to press what the step points at.
+TEST_F(TutorialTargets, AStepOverATargetThatCanBePressedWaitsForThePressWithoutEnd) {
+    ShowPanelWithButton();
+    Load(Table(PressStep()));
+    Start("go");
+    rig.Seconds(TutorialController::HeldOverNothingPatience + 5);
+    ASSERT_NE(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_FALSE(InputEnabled());
+    rig.Tap("Press");
+    rig.Seconds(0.5);
+    ExpectLetGo();
+    EXPECT_THAT(Completed(), Contains("t"));
 }
 
 TEST_F(TutorialTargets, APressDuringTheStepsDelayCompletesItOnceTheDelayIsOver) {
