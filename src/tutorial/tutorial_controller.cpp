@@ -5,6 +5,7 @@
 #include "analytics/external/i_apps_flyer_controller.hpp"
 #include "analytics/external/i_facebook_controller.hpp"
 #include "engine/core/signal_bus.hpp"
+#include "engine/input/input_module.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/ui/canvas.hpp"
@@ -81,6 +82,15 @@ bool TutorialController::IsCompleted(const std::string& id) const {
     return user && std::ranges::count(user->CompletedTutorials, id) > 0;
 }
 
+std::uint64_t TutorialController::PressesSoFar() const {
+    return engine::InputModule::Presses() + _answeredTaps;
+}
+
+bool TutorialController::WaitsForAPress(const TutorialModel& tutorial) const {
+    const auto ended = _pressesAtEnd.find(&tutorial);
+    return ended != _pressesAtEnd.end() && ended->second == PressesSoFar();
+}
+
 // Start-up.
 
 void TutorialController::OnModelLoaded(const ISystemModel& systemModel) {
@@ -97,6 +107,7 @@ void TutorialController::OnModelLoaded(const ISystemModel& systemModel) {
 
     // A tutorial that could never start or never end is left out, so that a bad table cannot hold the game.
     _tutorials.clear();
+    _pressesAtEnd.clear();
     if (systemModel.TutorialModel) {
         for (const TutorialModel& tutorial : systemModel.TutorialModel->Tutorials) {
             const char* fault = tutorial.id.empty()                ? "it has no id"
@@ -205,7 +216,8 @@ void TutorialController::CheckTutorialForType(StartConditionType kind,
     }
     for (const auto snapshot = _liveTutorialsDictionary[kind]; const TutorialModel* tutorial : snapshot) {
         if (std::ranges::count(_justFailed, tutorial) > 0 ||
-            (IsCompleted(tutorial->id) && !tutorial->isRepeating)) {
+            (IsCompleted(tutorial->id) && !tutorial->isRepeating) ||
+            (tutorial->isRepeating && WaitsForAPress(*tutorial))) {
             continue;
         }
         for (const auto& condition : tutorial->startConditions) {
@@ -477,8 +489,11 @@ void TutorialController::DeActivate(bool success) {
             }
             _userController.SaveUserData(true, true);
             RemoveFromLive(*tutorial);
-        } else if (tutorial->oneInGameSession) {
-            RemoveFromLive(*tutorial);
+        } else {
+            _pressesAtEnd[tutorial] = PressesSoFar();
+            if (tutorial->oneInGameSession) {
+                RemoveFromLive(*tutorial);
+            }
         }
         if (tutorial->sendAdditionalStatisticEventsOnEnd) {
             try {

@@ -112,6 +112,8 @@ private:
     void RebuildDictionary();
     void RemoveFromLive(const TutorialModel& tutorial);
     bool IsCompleted(const std::string& id) const;
+    std::uint64_t PressesSoFar() const;
+    bool WaitsForAPress(const TutorialModel& tutorial) const;
     template <class Condition>
     void CheckTutorialForType(StartConditionType kind, const std::function<bool(const Condition&)>& extraTest,
                               void (TutorialController::*action)(const TutorialModel&));
@@ -179,6 +181,11 @@ private:
     // Not offered again by the scans that their ends run, however deep those nest.
     std::vector<const TutorialModel*> _justFailed;
     int _endingDepth = 0;
+    // A repeating tutorial starts again only once the player has pressed something since it ended: one that
+    // holds the input and starts again at its own end, or two that hand over to each other, would otherwise
+    // never leave the player a frame with the input free.
+    std::map<const TutorialModel*, std::uint64_t> _pressesAtEnd;
+    std::uint64_t _answeredTaps = 0;  // the taps that ended soft steps
     int _currentStepIndex = 0;
     bool _activated = false;
     bool _startLocked = false;

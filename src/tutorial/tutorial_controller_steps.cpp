@@ -182,6 +182,7 @@ void TutorialController::handler_softDelegateClick() {
     if (!_checkSoftTutor || engine::Time::Frame() == _softArmedFrame) {
         return;
     }
+    ++_answeredTaps;
     _soundManager.Play(AudioClipType::button, {.Mixer = AudioMixerType::Sound});
     _view->SoftStepCallback(nullptr);
     _checkSoftTutor = false;

@@ -1,6 +1,8 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/signal_bus.hpp"
+#include "presentation/input/input_controller.hpp"
 #include "tests/scenarios/dropped_tutorials.hpp"
 #include "tests/support/broken_tutorials.hpp"
 #include "tests/support/log_capture.hpp"
@@ -20,6 +22,23 @@ std::string FailingAtOnce(int count) {
             fmt::format(R"({}{{"id": "bad{}", "isRepeating": true, "startConditions": [{{"type": "world"}}],
             "steps": [{{"completeCondition": {{"type": "closeWindow", "target": "noSuchWindow"}}}}]}})",
                         index ? "," : "", index);
+    }
+    return table + "]}";
+}
+
+// Repeating tutorials that each dim the board for 5 s on the clock; the first starts on the dice panel, and
+// all start on a world condition, which holds again at each of their ends.
+std::string HoldingAndRepeating(int count) {
+    std::string table = R"({"Tutorials": [)";
+    for (int index = 0; index < count; ++index) {
+        table +=
+            fmt::format(R"({}{{"id": "hold{}", "isRepeating": true,
+            "startConditions": [{}{{"type": "world"}}],
+            "steps": [{{"completeCondition": {{"type": "timeOut", "target": "5"}},
+                       "highlights": [{{"type": "gui", "target": "coreProgressBar", "element": "self",
+                                       "interactable": false, "checkTargetAlive": false}}]}}]}})",
+                        index ? "," : "", index,
+                        index ? "" : R"({"type": "uiPanel", "id": "dicePanel", "currentScene": "Core"},)");
     }
     return table + "]}";
 }
@@ -61,6 +80,29 @@ bool RollsTheDie(Game& game, Driver& driver) {
     driver.Tap(driver.Until("DicePanel/RollButton", 60).Position);
     driver.Step(1);
     return rolls == 1;
+}
+
+// Mend: a repeating tutorial that holds the input and starts again at its own end, or two that hand over to
+// each other, held the new player for good; now none starts again before the player has pressed something.
+TEST(BadTutorials, RepeatingTutorialsThatHoldTheInputLetTheNewPlayerRollBetweenTheirRuns) {
+    for (const int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        test::TemporaryFolder folder;
+        DropInTutorials(folder.Path(), HoldingAndRepeating(count));
+        Game game(GameOn(folder.Path()));
+        Driver driver(game);
+        auto& tutorial = game.Services().Get<TutorialController>();
+        std::vector<std::string> started;
+        const engine::Scope watching;
+        tutorial.TutorialStart.Subscribe(watching,
+                                         [&] { started.push_back(tutorial.CurrentTutorial()->id); });
+        driver.Tap(driver.Until("AcceptPolicy", 60).Position);
+        // Each runs once, 5 s on the clock.
+        driver.Until("DicePanel/RollButton", 5.0 * count + 5);
+        EXPECT_FALSE(driver.Status().Tutorial);
+        EXPECT_EQ(fmt::format("{}", fmt::join(started, " ")), count == 1 ? "hold0" : "hold0 hold1");
+        EXPECT_TRUE(RollsTheDie(game, driver));
+    }
 }
 
 class UnplayableTutorials : public testing::TestWithParam<test::TutorialsChange> {};
@@ -120,21 +162,43 @@ TEST(BadTutorials, AStepThatHoldsTheInputOverNothingLetsTheNewPlayerRollWithinTh
     EXPECT_TRUE(RollsTheDie(game, driver));
 }
 
-// A table that the game plays without end: a repeating tutorial that dims the board for 5 s on the clock
-// and, being a world one, starts again at its own end. Each step ends, but the player never gets the input
-// back: a tutorial that shows is no way on.
-TEST(MonkeyWatching, ATutorialThatHoldsTheInputOverNothingIsNoWayOn) {
-    test::TemporaryFolder folder;
-    DropInTutorials(folder.Path(), R"({"Tutorials": [{"id": "hold", "isRepeating": true,
-        "startConditions": [{"type": "uiPanel", "id": "dicePanel", "currentScene": "Core"}, {"type": "world"}],
-        "steps": [{"completeCondition": {"type": "timeOut", "target": "5"},
-                   "highlights": [{"type": "gui", "target": "coreProgressBar", "element": "self",
-                                   "interactable": false, "checkTargetAlive": false}]}]}]})");
-    const MonkeyRecord record =
-        Monkey({.Seed = 3, .Seconds = 600, .CheckEvery = 30, .DataFolder = folder.Path()}).Run();
+// The input gate as a tutorial that never gave the input back would leave it: once a tutorial has shut it, it
+// stays shut.
+class GateThatStaysShut : public IInputController {
+public:
+    GateThatStaysShut(IInputModule& inputModule, ILogger<InputController>& logger)
+        : _gate(inputModule, logger) {}
+
+    void SetInputEnabled(InputSource source, bool value) override {
+        _shut = _shut || (source == InputSource::Tutorial && !value);
+        _gate.SetInputEnabled(source, value && !(_shut && source == InputSource::Tutorial));
+    }
+    bool GetInputEnabled() const override { return _gate.GetInputEnabled(); }
+    std::vector<std::string> InputBlockers() const override { return _gate.InputBlockers(); }
+
+private:
+    InputController _gate;
+    bool _shut = false;
+};
+
+// The shipped first tutorial dims the board and lets the roll button through; once it ends, nothing on the
+// board can be pressed any more, and the player is held for good: a screen with nothing to press is no way
+// on.
+TEST(MonkeyWatching, AGateThatStaysShutIsNoWayOn) {
+    const test::TemporaryFolder folder;
+    const MonkeyRecord record = Monkey({.Seed = 3,
+                                        .Seconds = 600,
+                                        .CheckEvery = 30,
+                                        .DataFolder = folder.Path(),
+                                        .Rebind =
+                                            [](engine::Container& services) {
+                                                services.Bind<GateThatStaysShut>().As<IInputController>();
+                                            }})
+                                    .Run();
 
     EXPECT_THAT(record.Failure, testing::StartsWith("Seed 3: "));
-    EXPECT_THAT(record.Failure, testing::HasSubstr("tutorial"));
+    EXPECT_THAT(record.Failure, testing::HasSubstr("scene Core"));
+    EXPECT_THAT(record.Failure, testing::Not(testing::HasSubstr(", button ")));
     EXPECT_LT(record.Seconds, 600);
 }
 

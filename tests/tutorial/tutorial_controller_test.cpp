@@ -344,8 +344,13 @@ TEST_F(Tutorials, AStepThatHoldsTheInputOverNothingLetsItGoAfterTheBound) {
     EXPECT_TRUE(InputEnabled());
 }
 
-// Mend: tutorials that fail at once, ending one into the other, are each tried once and leave the game alone.
+// Mend: tutorials that fail at once, ending one into the other, are each tried once and leave the game alone;
+// they are tried again once the player has pressed something.
 TEST_F(Tutorials, RepeatingTutorialsThatFailAtOnceAreEachTriedOnceAndLetTheGameGo) {
+    engine::Node& something = engine::Node::Create("Something", &ShowPanel(UiPanel::CoreProgressBar));
+    something.Size = {300, 200};
+    something.AddComponent<engine::Image>();
+    something.AddComponent<engine::Button>();
     for (const int count : {2, 3}) {
         std::string table = R"({"Tutorials": [)";
         for (int index = 0; index < count; ++index) {
@@ -362,7 +367,10 @@ TEST_F(Tutorials, RepeatingTutorialsThatFailAtOnceAreEachTriedOnceAndLetTheGameG
         EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
         EXPECT_TRUE(InputEnabled());
         Start("go");
-        EXPECT_EQ(started, 2 * count) << "each start tries them again";
+        EXPECT_EQ(started, count) << "not before the player has pressed something";
+        rig.Tap("Something");
+        Start("go");
+        EXPECT_EQ(started, 2 * count) << "each start after a press tries them again";
         tutorial.TutorialStart.Unsubscribe(*this);
     }
 }

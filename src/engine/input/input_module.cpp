@@ -19,6 +19,7 @@ constexpr float DragThreshold = 20;  // canvas units
 
 struct EnabledModule {
     Ref<InputModule> Module;
+    std::uint64_t Presses = 0;
 };
 
 template <class Handler>
@@ -62,6 +63,10 @@ Node* HitAt(Vec2 screenPoint) {
 
 InputModule* InputModule::Current() {
     return PerGame<EnabledModule>().Module.Get();
+}
+
+std::uint64_t InputModule::Presses() {
+    return PerGame<EnabledModule>().Presses;
 }
 
 Node* InputModule::PressReceiver(Node* hit) {
@@ -146,6 +151,9 @@ void InputModule::Press() {
     _pressed = PressReceiver(_pointer.Hit.Get());
     _dragged = ReceiverOf<IDragHandler>(_pointer.Hit.Get());
     Selected = _pressed;
+    if (_pressed) {
+        ++PerGame<EnabledModule>().Presses;
+    }
     Send(_pressed, &IPointerDownHandler::OnPointerDown, _pointer);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -21,6 +22,8 @@ public:
     static InputModule* Current();
     // The node that a press on `hit` would go to; null if there is none.
     static Node* PressReceiver(Node* hit);
+    // How many presses, in this game, have passed the gate to a node that takes them.
+    static std::uint64_t Presses();
 
     // The gate: what the pointer may do over `hit`. Empty space is always open.
     virtual PointerAccess AccessTo(const Node& /*hit*/, bool /*isTouch*/) const {
