@@ -6,6 +6,7 @@
 #include "tests/scenarios/dropped_tutorials.hpp"
 #include "tests/support/broken_tutorials.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/stalled_monkey.hpp"
 #include "tools/bot/monkey.hpp"
 #include "tools/driver/driver.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -186,15 +187,7 @@ private:
 // on.
 TEST(MonkeyWatching, AGateThatStaysShutIsNoWayOn) {
     const test::TemporaryFolder folder;
-    const MonkeyRecord record = Monkey({.Seed = 3,
-                                        .Seconds = 600,
-                                        .CheckEvery = 30,
-                                        .DataFolder = folder.Path(),
-                                        .Rebind =
-                                            [](engine::Container& services) {
-                                                services.Bind<GateThatStaysShut>().As<IInputController>();
-                                            }})
-                                    .Run();
+    const MonkeyRecord record = test::MonkeyOver<GateThatStaysShut, IInputController>(3, folder.Path());
 
     EXPECT_THAT(record.Failure, testing::StartsWith("Seed 3: "));
     EXPECT_THAT(record.Failure, testing::HasSubstr("scene Core"));

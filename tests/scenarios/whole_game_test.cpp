@@ -6,6 +6,7 @@
 #include "engine/data/file.hpp"
 #include "presentation/scenes/scene_manager.hpp"
 #include "tests/support/returning_player.hpp"
+#include "tests/support/stalled_monkey.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tools/bot/bot.hpp"
 #include "tools/bot/monkey.hpp"
@@ -103,15 +104,7 @@ public:
 
 TEST(MonkeyWatching, AGameThatOffersNoWayOnFailsWithTheSeedThatReplaysIt) {
     test::TemporaryFolder folder;
-    const MonkeyRecord record = Monkey({.Seed = 7,
-                                        .Seconds = 600,
-                                        .CheckEvery = 30,
-                                        .DataFolder = folder.Path(),
-                                        .Rebind =
-                                            [](engine::Container& services) {
-                                                services.Bind<StalledSceneManager>().As<ISceneManager>();
-                                            }})
-                                    .Run();
+    const MonkeyRecord record = test::MonkeyOver<StalledSceneManager, ISceneManager>(7, folder.Path());
 
     EXPECT_THAT(record.Failure, testing::StartsWith("Seed 7: "));
     EXPECT_THAT(record.Failure, testing::HasSubstr("loading"));

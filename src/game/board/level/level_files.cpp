@@ -4,8 +4,11 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
@@ -47,36 +50,32 @@ ModelsById<Model> ById(const std::vector<std::shared_ptr<Model>>& list) {
     return models;
 }
 
-// Where a level keeps the records of each field file. Each throws before it changes anything.
+// The one list of records that a field file holds.
+template <class Root>
+auto& RecordsOf(Root& file) {
+    using Members = boost::describe::describe_members<Root, boost::describe::mod_public>;
+    static_assert(boost::mp11::mp_size<Members>::value == 1, "a field file holds one list");
+    return file.*boost::mp11::mp_front<Members>::pointer;
+}
+
+// Where a level keeps the records of each field file: the field as it is, a list whose order counts as it is,
+// and the others by id. Each throws before it changes anything.
 void Keep(LevelFiles& files, FieldModel file) {
     files.Field = std::move(file);
 }
-void Keep(LevelFiles& files, RoundRewardModels file) {
-    files.RoundRewards = NonNull(std::move(file.RoundRewards));
-}
-void Keep(LevelFiles& files, const StartRewardModels& file) {
-    files.StartRewards = ById(file.StartRewards);
-}
-void Keep(LevelFiles& files, BattleBossModels file) {
-    files.Bosses = NonNull(std::move(file.Bosses));
-}
-void Keep(LevelFiles& files, const ChangeStatsModels& file) {
-    files.ChangeStats = ById(file.ChangeStats);
-}
-void Keep(LevelFiles& files, const BattleEnemyModels& file) {
-    files.BattleEnemies = ById(file.BattleEnemies);
-}
-void Keep(LevelFiles& files, const BattleMiniBossModels& file) {
-    files.MiniBosses = ById(file.MiniBosses);
-}
-void Keep(LevelFiles& files, const EventModels& file) {
-    files.Events = ById(file.Events);
-}
-void Keep(LevelFiles& files, const HealEventModels& file) {
-    files.HealEvents = ById(file.Events);
-}
-void Keep(LevelFiles& files, const MiniGameModels& file) {
-    files.MiniGames = ById(file.MiniGames);
+template <class Root>
+void Keep(LevelFiles& files, Root file) {
+    auto& records = RecordsOf(file);
+    using List = std::remove_cvref_t<decltype(records)>;
+    using Model = typename List::value_type::element_type;
+    const auto lists = std::tie(files.RoundRewards, files.Bosses);
+    if constexpr (boost::mp11::mp_contains<std::remove_const_t<decltype(lists)>, List&>::value) {
+        std::get<List&>(lists) = NonNull(std::move(records));
+    } else {
+        const auto byId = std::tie(files.StartRewards, files.ChangeStats, files.BattleEnemies,
+                                   files.MiniBosses, files.Events, files.HealEvents, files.MiniGames);
+        std::get<std::optional<ModelsById<Model>>&>(byId) = ById(records);
+    }
 }
 
 // Parses one file into `files`. A soft update's file is judged by the rules and refused when it breaks one;
