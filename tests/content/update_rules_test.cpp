@@ -9,6 +9,7 @@
 #include "game/board/level/level_rules.hpp"
 #include "tests/content/balance_rules.hpp"
 #include "tests/content/shipped_content.hpp"
+#include "tests/support/every_table.hpp"
 #include "tests/support/level_rig.hpp"
 
 namespace moraine::test {

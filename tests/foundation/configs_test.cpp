@@ -117,10 +117,11 @@ TEST(UpdatedConfigs, AnOverrideThatBreaksTheRulesGivesWayToTheShippedTable) {
         world.Update.Files = {{file, text}};
         world.Load();
         const MoraineSystemModel& model = world.Model();
-        EXPECT_THAT(
-            test::OfEveryTable(model, [](const auto& table,
-                                         const auto&... given) { return ProblemsOfAny(table, given...); }),
-            IsEmpty());
+        EXPECT_THAT(test::OfEveryTable(model,
+                                       [](const auto& table, const auto&... given) {
+                                           return test::ProblemsOfAny(table, given...);
+                                       }),
+                    IsEmpty());
         EXPECT_EQ(log.Count(fmt::format("The soft update's {} is ignored: {} breaks", file, file)), 1);
         EXPECT_EQ(world.User().GameData.LocationsData.size(), 5u);
         EXPECT_GT(world.User().CharacterData.BaseStatsData.GetOr(StatName::Health), 0);
@@ -146,6 +147,51 @@ TEST(UpdatedConfigs, SpeedsAreJudgedWithTheCastsOfTheUpdate) {
                   "game: at the game speed 0.5 a turn of a fight lasts 44.7 s, more than 30 s"),
         1);
     EXPECT_EQ(log.Count("is ignored"), 1);
+}
+
+// The casts are judged with the speeds that they are played with, the shipped ones (x1 at the slowest) when
+// the update has no core table or one that gives way: casts of 29.9 s make a turn 32.5 s at x1, and 16.8 s
+// at x2.
+TEST(UpdatedConfigs, CastsAreJudgedWithTheSpeedsThatTheyArePlayedWith) {
+    const std::string abilities = R"({"Abilities": [
+        {"Type": "Fireball", "UseType": "Active", "Duration": 29.9}, {"Type": "MiniRockets", "UseType": "Active"},
+        {"Type": "Lightning", "UseType": "Active"}, {"Type": "BackAttack", "UseType": "Active"},
+        {"Type": "Mine", "UseType": "Active"}, {"Type": "CritHeal", "UseType": "Stat"}]})";
+    const std::string castsIgnored =
+        "The soft update's abilities.json is ignored: abilities.json breaks 1 rule(s) "
+        "of the game: at the game speed 1 a turn of a fight lasts 32.5 s";
+    const std::string speedsIgnored = "The soft update's core_model.json is ignored";
+    const struct {
+        const char* Speeds;  // the update's core table's, if it has one
+        bool CastsTaken;
+        bool SpeedsTaken;
+    } cases[] = {
+        {nullptr, false, false},
+        {"[0.5, 1]", false, false},
+        {"[2, 3]", true, true},
+    };
+    for (const auto& [speeds, castsTaken, speedsTaken] : cases) {
+        SCOPED_TRACE(speeds ? speeds : "shipped");
+        test::LogCapture log;
+        test::UserWorld world;
+        world.Update.Files = {{"abilities.json", abilities}};
+        if (speeds) {
+            world.Update.Files.emplace(
+                "core_model.json",
+                fmt::format(R"({{"RoundsLimit": 7, "GameSpeedMultipliers": {}}})", speeds));
+        }
+        world.Load();
+        const MoraineSystemModel& model = world.Model();
+        EXPECT_EQ(model.AbilitiesModel.Abilities.front()->Duration == 29.9f, castsTaken);
+        EXPECT_EQ(log.Count(castsIgnored), castsTaken ? 0 : 1);
+        EXPECT_EQ(model.CoreModel.RoundsLimit == 7, speedsTaken);
+        EXPECT_EQ(log.Count(speedsIgnored), speeds && !speedsTaken ? 1 : 0);
+        EXPECT_THAT(test::OfEveryTable(model,
+                                       [](const auto& table, const auto&... given) {
+                                           return test::ProblemsOfAny(table, given...);
+                                       }),
+                    IsEmpty());
+    }
 }
 
 // An override that retunes the balance, as the overrides above once did, is played as it stands.

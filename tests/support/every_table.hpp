@@ -11,6 +11,17 @@
 
 namespace moraine::test {
 
+// The rules of `T` (content_rules.hpp), judged with the tables or files `given` that it is played with, or
+// none when it has no such overload, as the configuration judges a soft update's copy.
+template <class T, class... Given>
+ContentProblems ProblemsOfAny(const T& table, const Given&... given) {
+    if constexpr (HasRules<T, Given...>) {
+        return ProblemsOf(table, given...);
+    } else {
+        return {};
+    }
+}
+
 // What `judge` finds in each table of the configuration, given the tables that it is played with (as the
 // configuration judges it), every line led by the table's name.
 template <class Judge>

@@ -6,7 +6,6 @@
 #include "foundation/config/ab_test_controller.hpp"
 #include "foundation/config/json_reader.hpp"
 #include "foundation/config/system_model.hpp"
-#include "tutorial/model/tutorials_rules.hpp"
 
 namespace moraine {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include <fmt/format.h>
@@ -114,6 +115,12 @@ ContentProblems ProblemsOf(const AbilitiesModel& table) {
     return problems;
 }
 
+ContentProblems ProblemsOf(const AbilitiesModel& table, const CoreModel& core) {
+    ContentProblems problems = ProblemsOf(table);
+    std::ranges::move(ProblemsOf(core, table), std::back_inserter(problems));
+    return problems;
+}
+
 ContentProblems ProblemsOf(const WheelOfFortuneConfig& table) {
     ContentProblems problems;
     // Fewer than no turns would stop the light short of the card that is given.
@@ -134,6 +141,10 @@ ContentProblems ProblemsOf(const LuckyMerchantConfig& table) {
         return {fmt::format("a reel turns for {} s, more than {} s", table.ReelSpinSeconds(), LongestWait)};
     }
     return {};
+}
+
+ContentProblems ProblemsOf(const std::shared_ptr<TutorialsModel>& table) {
+    return table ? ProblemsOf(*table) : ContentProblems{};
 }
 
 ContentProblems ProblemsOfNewUser(const IUserData& user) {

@@ -22,7 +22,7 @@ ConfigSource::Reader JsonReaderInto(T& target) {
 // played with (content_rules.hpp): none for a table without rules.
 template <class T, class... Given>
 ConfigSource::Check JsonRulesOf(const T& /*table*/, const Given&... given) {
-    if constexpr (requires(const T& read) { ProblemsOf(read, given...); }) {
+    if constexpr (HasRules<T, Given...>) {
         return [&given...](std::string_view text, const std::string& fileName) {
             T read{};
             JsonReaderInto(read)(text, fileName);

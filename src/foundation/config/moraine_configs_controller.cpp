@@ -15,9 +15,14 @@ void MoraineConfigsController::LoadConfigs() {
     const auto load = [this](const char* member, const char* file, auto& config, const auto&... given) {
         LoadMember(member, file, JsonReaderInto(config), JsonRulesOf(config, given...));
     };
-    // The speeds are judged with the casts that they will be played with.
+    // The speeds are judged with the casts that they will be played with. An update's casts taken with its
+    // own speeds may end with the shipped ones, when the update's core table gives way or it has none: should
+    // the two break the rule together, the casts are read again, judged with the speeds, and give way too.
     load("AbilitiesModel", "abilities", model.AbilitiesModel);
     load("CoreModel", "core_model", model.CoreModel, model.AbilitiesModel);
+    if (!ProblemsOf(model.CoreModel, model.AbilitiesModel).empty()) {
+        load("AbilitiesModel", "abilities", model.AbilitiesModel, model.CoreModel);
+    }
     load("CardsModel", "cards", model.CardsModel);
     load("MetaTabsConfig", "meta_tabs", model.MetaTabsConfig);
     load("WheelOfFortuneConfig", "wheel_of_fortune", model.WheelOfFortuneConfig);
@@ -40,9 +45,8 @@ ConfigSource::Reader MoraineConfigsController::RootReader() {
 // balance, which a soft update may retune as it likes: it has no rules, and a copy that parses is played.
 template <class Row>
 void MoraineConfigsController::LoadTable(const std::string& name, std::vector<Row>& rows) const {
-    static_assert(
-        !requires(const std::vector<Row>& table) { ProblemsOf(table); },
-        "A CSV table with rules needs its soft update's copy judged before it is read");
+    static_assert(!HasRules<std::vector<Row>>,
+                  "A CSV table with rules needs its soft update's copy judged before it is read");
     const auto read = [&rows](std::string_view text, const std::string& fileName) {
         rows = CsvReaderUtility::ReadFileToList<Row>(text, fileName);
     };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -37,10 +36,5 @@ float SearchSeconds(const GuiHighlight& highlight);
 // end. A kind, target, step or condition that the game does not have, a wait that could last for good, or
 // waits by the clock alone that add up to more than `LongestWait` break them.
 ContentProblems ProblemsOf(const TutorialsModel& table);
-
-// As the configuration holds it.
-inline ContentProblems ProblemsOf(const std::shared_ptr<TutorialsModel>& table) {
-    return table ? ProblemsOf(*table) : ContentProblems{};
-}
 
 }  // namespace moraine

@@ -74,4 +74,8 @@ private:
     float _timeMultiplier = 0;
 };
 
+// The pauses and wind-ups kept here; the fight's others are held to the longest where they are defined.
+static_assert(std::max({TimeConfig::StepDelay, TimeConfig::StrikeWindUp, TimeConfig::ShotWindUp}) <=
+              TimeConfig::LongestPause);
+
 }  // namespace moraine

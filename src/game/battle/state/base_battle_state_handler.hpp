@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/battle/model/time_config.hpp"
-
 namespace moraine {
 
 class BattleSystem;
@@ -40,9 +38,6 @@ public:
     void OnExit() override {}
 
 protected:
-    static constexpr float StepDelay = TimeConfig::StepDelay;  // between the steps of a fight
-    static_assert(StepDelay <= TimeConfig::LongestPause);
-
     CoreCharacter& Hero() const;
     // The hero's animation and the background's scroll together.
     void StartRunning() const;

@@ -23,7 +23,6 @@ namespace moraine {
 
 namespace {
 constexpr int QueuedRounds = 100;
-constexpr float EntranceTime = TimeConfig::EntranceTime;  // at any game speed
 constexpr float VictoryPause = 1.2f;
 constexpr float DefeatPause = 1;
 static_assert(VictoryPause <= TimeConfig::LongestPause);
@@ -67,8 +66,8 @@ void BattleStateHandler::OnEnter() {
     _levelData.BattleContext.RoundsComplete.SetAndNotify(1);
     _levelData.BattleContext.BattleStart = true;
 
-    engine::After(_battleSystem, EntranceTime, [this] {
-        _battleSystem.ChangeStateWithDelay(BattleState::CheckSkills, StepDelay);
+    engine::After(_battleSystem, TimeConfig::EntranceTime, [this] {
+        _battleSystem.ChangeStateWithDelay(BattleState::CheckSkills, TimeConfig::StepDelay);
         _viewManager.Show(UiPanel::CoreSkillsPanel);
     });
 }
@@ -115,7 +114,7 @@ void BattleSelectTurnCharacterState::GiveTurn(BaseCharacter& character) {
     _levelData.LevelState.TurnCharacter = character;
     character.IsFirstAttack = true;
     _battleSystem.ChangeStateWithDelay(
-        &character == &Hero() ? BattleState::PlayerTurn : BattleState::EnemyTurn, StepDelay);
+        &character == &Hero() ? BattleState::PlayerTurn : BattleState::EnemyTurn, TimeConfig::StepDelay);
 }
 
 void PlayerTurnBattleStateHandler::OnEnter() {
@@ -131,7 +130,7 @@ void PlayerTurnBattleStateHandler::HandleUpdate() {
     _levelData.LevelState.TurnCharacter = nullptr;
     if (_levelData.EnemiesManager.AnyAlive()) {
         _levelData.EnemiesManager.EnemyIndex = 0;
-        _battleSystem.ChangeStateWithDelay(BattleState::CheckSkills, StepDelay);
+        _battleSystem.ChangeStateWithDelay(BattleState::CheckSkills, TimeConfig::StepDelay);
     } else {
         WinFight();
     }
@@ -178,7 +177,7 @@ void EnemyTurnBattleStateHandler::HandleUpdate() {
     if (Hero().CharacterData().CurrentHealth() <= 0) {
         _battleSystem.ChangeState(BattleState::BattleOver);
     } else {
-        _battleSystem.ChangeStateWithDelay(BattleState::CheckSkills, StepDelay);
+        _battleSystem.ChangeStateWithDelay(BattleState::CheckSkills, TimeConfig::StepDelay);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/battle/systems/combat/characters_attack_system.hpp"
 
-#include <algorithm>
+#include <utility>
 
 #include "analytics/external/i_vibration_controller.hpp"
 #include "engine/core/log.hpp"
@@ -16,13 +16,6 @@ namespace moraine {
 
 namespace {
 
-// A turn's length is reckoned from these (TimeConfig::TurnSeconds).
-constexpr float ShotWindUp = TimeConfig::ShotWindUp;  // battle seconds
-constexpr float StrikeWindUp = TimeConfig::StrikeWindUp;
-constexpr float StrikeRecovery = TimeConfig::StrikeRecovery;  // at any game speed
-static_assert(std::max(ShotWindUp, StrikeWindUp) <= TimeConfig::LongestPause);
-constexpr int ShotSpeed = TimeConfig::ShotSpeed;
-
 std::shared_ptr<DamageData> CreateDamageData(BaseCharacter& attacker, BaseCharacter& target) {
     CharacterData& data = attacker.CharacterData();
     const auto attack = std::make_shared<DamageData>();
@@ -34,7 +27,7 @@ std::shared_ptr<DamageData> CreateDamageData(BaseCharacter& attacker, BaseCharac
     attack->TargetsPos.emplace_back(target.TargetObject().WorldPosition().x,
                                     attacker.RangeAttackTransform().WorldPosition().y);
     attack->SetDamageTarget();
-    attack->Speed = ShotSpeed;
+    attack->Speed = TimeConfig::ShotSpeed;
     data.NeedAttack = static_cast<int>(attack->Targets.size());
     data.Attacked = 0;
     return attack;
@@ -69,7 +62,7 @@ void CharactersAttackSystem::Dispatch(BaseCharacter& attacker) {
 void CharactersAttackSystem::RangeAttack(BaseCharacter& attacker) {
     attacker.ChangeState(CharacterState::Wait);
     OnceCompleted(attacker, [&attacker](CharacterState state) { attacker.ChangeState(state); });
-    WindUp(attacker, ShotWindUp, &CharactersAttackSystem::Shoot);
+    WindUp(attacker, TimeConfig::ShotWindUp, &CharactersAttackSystem::Shoot);
     attacker.AnimationController().AttackAnimation();
 }
 
@@ -79,7 +72,7 @@ void CharactersAttackSystem::MeleeAttack(BaseCharacter& attacker) {
     OnceCompleted(attacker,
                   [this, &attacker](CharacterState state) { MeleeAttackCompleted(attacker, state); });
     if (GetTarget(attacker)) {
-        WindUp(attacker, StrikeWindUp, &CharactersAttackSystem::Strike);
+        WindUp(attacker, TimeConfig::StrikeWindUp, &CharactersAttackSystem::Strike);
     } else {
         attacker.AttackCompleted.Raise(CharacterState::TurnEnd);
     }
@@ -88,7 +81,7 @@ void CharactersAttackSystem::MeleeAttack(BaseCharacter& attacker) {
 
 engine::Task<> CharactersAttackSystem::MeleeAttackCompleted(Character attacker, CharacterState state) {
     attacker->NextState = state;
-    co_await engine::Delay(StrikeRecovery);
+    co_await engine::Delay(TimeConfig::StrikeRecovery);
     if (IsAlive(attacker)) {
         const bool strikesAgain = std::exchange(attacker->CharacterData().IsCombo, false);
         attacker->ChangeAttackState(strikesAgain ? AttackState::Attack : AttackState::MoveBackward);
