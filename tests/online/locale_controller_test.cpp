@@ -154,9 +154,19 @@ TEST_F(LocaleTest, AStoredFileWinsUnlessItIsBad) {
     locale.CheckState();
     EXPECT_THAT(Users->Data.LanguagesData.Languages, ElementsAre("ja"));
 
-    for (const char* bytes : {"", "garbage", "\xC0"}) {
-        engine::WriteFile(Stored("ja"), bytes);
+    // Each file that is dropped says so in the log.
+    const struct {
+        std::string Bytes;
+        std::string Logged;
+    } bad[] = {
+        {"", "The stored language ja is not loaded: "},
+        {"garbage", "The stored language ja is not loaded: "},
+        {"\xC0", "The stored language ja is not loaded: "},
+        {std::string(MaxLanguageFileBytes + 1, ' '), "ja.bytes is larger than 8 MiB, so it is not read"}};
+    for (const auto& file : bad) {
+        engine::WriteFile(Stored("ja"), file.Bytes);
         EXPECT_EQ(Start("ja").GetTranslation("yes"), "はい");
+        EXPECT_EQ(Logged(file.Logged), 1) << file.Bytes.substr(0, 10);
     }
     LocaleController::ClearLanguages(Device);
     EXPECT_FALSE(fs::exists(Stored("ja")));

@@ -122,6 +122,25 @@ TEST_F(SoftUpdateTest, ABadServerLeavesTheInstalledUpdate) {
     EXPECT_EQ(Logged("no soft updates, code: 404"), 1);
 }
 
+// A download that fails, or an archive that is refused, installs nothing and leaves no folder behind.
+TEST_F(SoftUpdateTest, AFirstUpdateThatFailsLeavesNoFolder) {
+    const std::string good = WriteZip({{"cards.json", "four"}});
+    const std::function<void()> failures[] = {
+        [&] { Server.Answer(Folder + "3.zip", "", 404); },
+        [&] { Server.Break(Folder + "3.zip", TestServer::Fault::Reset); },
+        [&] { Server.Answer(Folder + "3.zip", good + "x"); },
+        [&] { Offer(3, "no archive"); },
+        [&] { Offer(3, WriteZip({{"cards.json", "four"}, {"../escape", ""}})); },
+    };
+    for (std::size_t failure = 0; failure < std::size(failures); ++failure) {
+        Offer(3, good);
+        failures[failure]();
+        Start();
+        EXPECT_EQ(Version(), 0) << failure;
+        EXPECT_FALSE(fs::exists(Device.FilesPath() / "updates" / "1000000")) << failure;
+    }
+}
+
 TEST_F(SoftUpdateTest, AnInterruptedSwapIsUndone) {
     Start();
     fs::rename(Device.FilesPath() / "updates/1000000", Device.FilesPath() / "updates/1000000.old");

@@ -323,6 +323,22 @@ TEST_F(Home, ATabWithoutAButtonIsSkipped) {
     EXPECT_THAT(Rig.Errors, IsEmpty());
 }
 
+// However many rows of the table name a tab, a tap on it is one tap.
+TEST_F(Home, ATabThatManyRowsNameTakesATapOnce) {
+    std::vector<MetaTabInfo>& rows = Tables().MetaTabsConfig.MetaTabInfos;
+    const auto upgrades = std::ranges::find(rows, MetaTabs::Upgrades, &MetaTabInfo::MetaTab);
+    ASSERT_NE(upgrades, rows.end());
+    rows.insert(rows.end(), 3, *upgrades);
+    User().OpenTabsData.Tabs = {MetaTabs::Home, MetaTabs::Upgrades};
+    Rig.Views().Show(UiPanel::MetaBottomPanel);
+    Rig.Seconds(1);
+    TakeReports();
+    Rig.Tap("MetaBottomPanel/Upgrades");
+    Rig.Seconds(1);
+    EXPECT_THAT(TakeReports(), ElementsAre("tabs tap upgrades  0 ", "tabs show upgrades  0 "));
+    EXPECT_TRUE(Rig.Views().IsShowing(Window::UpgradesWindow));
+}
+
 // Content that has no reward visuals.
 class WithoutVisuals : public ResourceManager {
 public:

@@ -16,7 +16,11 @@ std::u32string DecodeUtf8(std::string_view text) {
             character = character << 6 | (text[at++] & 0x3F);
         }
         const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length);
-        decoded += whole && character <= 0x10FFFF ? character : Replacement;
+        // An overlong form would let a byte such as '/' pass under another spelling.
+        constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool shortest = length == 0 || (length <= 4 && character >= Least[length]);
+        const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+        decoded += whole && shortest && !surrogate && character <= 0x10FFFF ? character : Replacement;
     }
     return decoded;
 }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// A malformed sequence becomes U+FFFD.
+// A malformed sequence, an overlong form or a surrogate becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 

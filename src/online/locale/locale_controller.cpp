@@ -217,6 +217,10 @@ void LocaleController::ResetVersion() {
     User().LanguagesData.LastUpdate = 0;
 }
 
+void LocaleController::LocaleLogError(const std::string& log) const {
+    _logger.LogWarn(log);
+}
+
 IUserData& LocaleController::User() const {
     IUserData* user = _userController.User();
     if (!user) {

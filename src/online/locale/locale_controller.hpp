@@ -59,7 +59,8 @@ private:
     }
     void LocaleLogInfo(const std::string&) const override {}
     void LocaleLogWarning(const std::string&) const override {}
-    void LocaleLogError(const std::string&) const override {}
+    // A file or a download that fails gives way to the built-in texts, so the game plays on: a warning.
+    void LocaleLogError(const std::string& log) const override;
 
     IUserData& User() const;
     engine::Task<bool> DownloadAll(std::vector<std::string> languageCodes);

@@ -34,7 +34,8 @@ LanguageSource ReadTable(std::string_view bytes) {
 
 std::string ReadBounded(const fs::path& path) {
     if (fs::file_size(path) > MaxLanguageFileBytes) {
-        throw engine::DataError(path.string() + " is too large");
+        throw engine::DataError(path.string() + " is larger than " +
+                                std::to_string(MaxLanguageFileBytes >> 20) + " MiB, so it is not read");
     }
     return engine::ReadFile(path);
 }
@@ -178,7 +179,7 @@ bool LocaleControllerBase::TryAddLanguage(const std::string& languageCode,
     try {
         return DeserializeAndAddLanguage(languageCode, bytes);
     } catch (const std::exception& error) {
-        LocaleLogError(error.what());
+        LocaleLogError("The stored language " + languageCode + " is not loaded: " + error.what());
         return false;
     }
 }

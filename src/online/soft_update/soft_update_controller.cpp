@@ -125,7 +125,7 @@ engine::Task<> SoftUpdateController::FetchAndInstall() {
     }
     const SoftUpdateJsonWrapper descriptor = ReadDescriptor(co_await response.GetStringAsync());
     RecoverUpdate(VersionFolder());
-    fs::create_directories(VersionFolder());
+    // The installation makes the folder: a download that fails or is refused leaves none behind.
     if (fs::exists(VersionFolder() / descriptor.ArchiveName())) {
         RecordVersion(descriptor.version);
     } else {

@@ -21,7 +21,7 @@ constexpr float TitleStart = 0.1f;
 constexpr float ItemsStart = 0.2f;
 constexpr float ItemInterval = 0.1f;
 constexpr float CollectDelay = 0.5f;
-constexpr float LongestItemsReveal = 3;  // however many items a table gives, the button comes this soon
+constexpr float LatestCollect = 3;  // however many items a table gives, the button comes this soon
 
 void PopIn(const engine::Sequence& sequence, float time, engine::CanvasGroup& group) {
     group.Alpha = 0;
@@ -72,16 +72,16 @@ void BaseRewardWindow::MakeShowAnimation(engine::Sequence sequence) {
             effect->SetActive(true);
         }
     });
-    const float interval =
-        std::min(ItemInterval,
-                 LongestItemsReveal / static_cast<float>(std::max<std::size_t>(_windowObjects.size(), 1)));
+    // Closer together when there are many, so that the last one and the button still come in time.
+    const float count = static_cast<float>(std::max<std::size_t>(_windowObjects.size(), 1));
+    const float interval = std::min(ItemInterval, (LatestCollect - ItemsStart - ItemInterval) / count);
     float time = ItemsStart;
     for (const auto& item : _windowObjects) {
         item->MakeShowAnimation(sequence, time);
         time += interval;
     }
-    // After the last reward has come in.
-    const float collectAt = time + ItemInterval;
+    // After the last reward has begun to come in.
+    const float collectAt = std::min(time + ItemInterval, LatestCollect);
     PopIn(sequence, collectAt, *_bottomButton);
     AnswerFrom(sequence, collectAt, *_bottomButton);
     BaseUIController::MakeShowAnimation(sequence);

@@ -1,3 +1,5 @@
+#include "engine/ui/layout.hpp"
+
 #include <chrono>
 
 #include "engine/assets/catalogue.hpp"
@@ -77,6 +79,35 @@ TEST(Utf8, TheLeadingCharactersAreThoseThatTheDecoderReadsFirst) {
     }
 }
 
+TEST(Utf8, OverlongFormsAndSurrogatesDecodeAsOneReplacement) {
+    const struct {
+        const char* Text;
+        std::u32string Decoded;
+    } cases[] = {
+        {"\xC0\xAF", U"\uFFFD"},
+        {"\xC1\xBF", U"\uFFFD"},
+        {"\xE0\x80\xAF", U"\uFFFD"},
+        {"\xE0\x9F\xBF", U"\uFFFD"},
+        {"\xF0\x80\x80\xAF", U"\uFFFD"},
+        {"\xF0\x8F\xBF\xBF", U"\uFFFD"},
+        {"\xED\xA0\x80", U"\uFFFD"},
+        {"\xED\xBF\xBF", U"\uFFFD"},
+        {"\xF4\x90\x80\x80", U"\uFFFD"},
+        {"a\xC0\xAF"
+         "b",
+         U"a\uFFFDb"},
+        {"\xC2\x80", U"\u0080"},
+        {"\xE0\xA0\x80", U"\u0800"},
+        {"\xED\x9F\xBF", U"\uD7FF"},
+        {"\xEE\x80\x80", U"\uE000"},
+        {"\xF0\x90\x80\x80", U"\U00010000"},
+        {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(DecodeUtf8(test.Text), test.Decoded) << test.Text;
+    }
+}
+
 // A title from an update's table can hold megabytes. It shows what a screen can hold, and is laid out once:
 // the frames after the first cost what a short title costs.
 TEST_F(LayoutTest, AHugeTextCostsWhatAScreenHoldsInEveryFrame) {
@@ -118,6 +149,23 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndThenLeaveChildrenAlone) {
     column.Find("Row/Label")->RequireComponent<Text>().Value = "剣";
     Driver.Frames();
     EXPECT_EQ(foot.Position, Vec2(-50, -105));
+}
+
+// The layout step lets go of an element that is switched off, and takes it up again when it comes back on.
+TEST_F(LayoutTest, AGroupSwitchedOffAndOnAgainIsLaidOutAgain) {
+    Node& column = ShowJson(R"({"Components": {"ColumnLayout": {"Spacing": 10}}, "Children": [
+      {"Name": "Head", "Size": [100, 50]}, {"Name": "Foot", "Size": [100, 50]}]})");
+    Node& head = *column.Find("Head");
+    Node& foot = *column.Find("Foot");
+    ASSERT_EQ(head.Position.y - foot.Position.y, 60);
+    auto& layout = column.RequireComponent<ColumnLayout>();
+
+    layout.SetEnabled(false);
+    Driver.Frames();
+    layout.SetEnabled(true);
+    head.Size = {100, 150};
+    Driver.Frames();
+    EXPECT_EQ(head.Position.y - foot.Position.y, 110);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/battle/characters/core_character.hpp"
 #include "game/board/cards/cards_controller.hpp"
 #include "presentation/scenes/i_scene_manager.hpp"
+#include "presentation/scenes/scene_manager.hpp"
 #include "screens/hud/core_completed_window.hpp"
 #include "tests/game/board/small_level.hpp"
 
@@ -19,6 +20,8 @@ using namespace testing;
 
 class Hud : public SmallLevel {
 protected:
+    explicit Hud(ScreenRigOptions options = {}) : SmallLevel(std::move(options)) {}
+
     Scene SceneNow() { return Get<ISceneManager>().CurrentScene(); }
     std::int64_t Balance() { return User().UserCurrencyData.GetValue(CurrencyData::Types::Hard); }
     // As an impatient finger would: the second tap lands where the first did, on whatever is there then.
@@ -121,6 +124,38 @@ TEST_F(Hud, TheLevelEndAnswersWhenItsAnimationIsCompletedAtOnce) {
     engine::tween::Kill(*Views().Get<CoreCompletedWindow>(Window::CoreCompletedWindow), true);
     Driver.Tap(Driver.Until("CoreCompletedWindow/ContinueButton", 1).Position);
     UntilHome();
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
+// Counts the shows of home that are asked for.
+class CountingSceneManager : public SceneManager {
+public:
+    using SceneManager::SceneManager;
+
+    engine::Task<> Show(Scene scene, bool needToRestartScene) override {
+        HomeAsked += scene == Scene::Meta ? 1 : 0;
+        return SceneManager::Show(scene, needToRestartScene);
+    }
+
+    int HomeAsked = 0;
+};
+
+class HudCountingHome : public Hud {
+protected:
+    HudCountingHome()
+        : Hud({.Rebind = [](engine::Container& services) {
+              services.Bind<CountingSceneManager>().As<ISceneManager>();
+          }}) {}
+};
+
+// Two clicks in one frame, as from two fingers, are one Continue.
+TEST_F(HudCountingHome, TheLevelEndContinueGoesHomeOnceForTwoClicks) {
+    StartAndSettle();
+    Views().Show(Window::CoreCompletedWindow, std::pair<bool, bool>{true, false});
+    Driver.Until("CoreCompletedWindow/ContinueButton", 10);
+    ClickTwice("CoreCompletedWindow/ContinueButton");
+    UntilHome();
+    EXPECT_EQ(Get<CountingSceneManager>().HomeAsked, 1);
     EXPECT_THAT(Errors, IsEmpty());
 }
 

@@ -35,6 +35,24 @@ TEST(RewardViews, RewardsAreCollectedOnceAndNotBeforeHalfASecond) {
     EXPECT_THAT(rig.Errors, IsEmpty());
 }
 
+// A chest of a table can hold any number of rewards: they come closer together, and Collect answers by 3 s.
+TEST(RewardViews, CollectAnswersWithinThreeSecondsHoweverManyRewardsCome) {
+    for (const int count : {27, 28, 31, 400}) {
+        ScreenRig rig;
+        int collected = 0;
+        RewardModel rewards;
+        for (int reward = 0; reward < count; ++reward) {
+            rewards.rewards.push_back(std::make_shared<GoldReward>(reward + 1));
+        }
+        rig.Views().Show(Window::RewardWindow, RewardWindowParams{rewards, [&] { ++collected; }});
+        rig.Seconds(3.05);
+        rig.Tap("CollectButton");
+        rig.Seconds(0.5);
+        EXPECT_EQ(collected, 1) << count << " rewards";
+        EXPECT_THAT(rig.Errors, IsEmpty());
+    }
+}
+
 TEST(RewardViews, EveryTextFitsInBothLanguagesAndShapes) {
     for (const ScreenRigOptions& look : ScreenRig::EveryLook()) {
         ScreenRig rig(look);

@@ -40,22 +40,20 @@ void MetaBottomPanelController::Construct(MoraineConfigsController& configsContr
     _actionsController = &actionsController;
 }
 
-// A table may name a tab many times: each button is wired once, so that a tap changes the tab once.
+// A table may name a tab many times, and the panel may show again: each button keeps one handler of the
+// panel, so that a tap changes the tab once.
 engine::Task<> MetaBottomPanelController::Show() {
     const std::vector<MetaTabs>& saved = _userController->GetState()->OpenTabsData.Tabs;
     const std::set<MetaTabs> openTabs(saved.begin(), saved.end());
-    std::set<MetaTabs> wired;
     for (const MetaTabInfo& info : _configsController->GetModel()->MetaTabsConfig.MetaTabInfos) {
         BottomPanelButton* button = ButtonOf(info.MetaTab);
         if (!button) {
             continue;
         }
         button->Init(info, openTabs.contains(info.MetaTab));
-        if (wired.insert(info.MetaTab).second) {
-            engine::Event<>& clicked = button->Button().OnClick;
-            clicked.Unsubscribe(*this);
-            clicked.Subscribe(*this, [this, tab = info.MetaTab] { ChangeTab(tab, false); });
-        }
+        engine::Event<>& clicked = button->Button().OnClick;
+        clicked.Unsubscribe(*this);
+        clicked.Subscribe(*this, [this, tab = info.MetaTab] { ChangeTab(tab, false); });
     }
     _moveStep = _activeSize.x - _nonActiveSize.x;
     ChangeTab(MetaTabs::Home, true);
