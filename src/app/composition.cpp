@@ -29,6 +29,7 @@
 #include "game/progression/reward_controller.hpp"
 #include "game/progression/stats_controller.hpp"
 #include "game/progression/survey_controller.hpp"
+#include "game/progression/unsaved_notice.hpp"
 #include "game/progression/upgrades_controller.hpp"
 #include "online/expansions/expansion_controller.hpp"
 #include "online/locale/locale_controller.hpp"
@@ -131,6 +132,7 @@ void BindStartUp(Container& container) {
     container.BindFactory<CoroutineHelper>(&CoroutineHelper::Create);
     container.Bind<SurveyController>().NonLazy();
     container.Bind<ReloadController>().NonLazy();
+    container.Bind<UnsavedNotice>().NonLazy();
     container.Bind<CheatInstaller>().NonLazy();
 }
 

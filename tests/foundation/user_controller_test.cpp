@@ -177,14 +177,41 @@ TEST_F(Save, SurvivesAFailureAtEveryStepOfAWrite) {
             fs::resize_file(temporary, 10);
         };
         SaveMark(2);
-        EXPECT_EQ(Writes, SaveFile::WriteAttempts);
-        EXPECT_EQ(Log.Count("was not written"), errorsBefore + 1);
-        EXPECT_EQ(Stored().At("MaxCompletedLevel"), failing == WriteStep::SyncFolder ? 2 : 1);
+        // Once renamed, the save is in place: it is not written again, and its second copy follows it.
+        const bool inPlace = failing == WriteStep::SyncFolder;
+        EXPECT_EQ(Writes, inPlace ? 1 : SaveFile::WriteAttempts);
+        EXPECT_EQ(Log.Count("was not written"), errorsBefore + (inPlace ? 0 : 1));
+        EXPECT_EQ(Log.Count("The save was written, but a power cut may still undo it"), inPlace ? 1 : 0);
+        EXPECT_EQ(Stored().At("MaxCompletedLevel"), inPlace ? 2 : 1);
+        EXPECT_EQ(Json::Parse(engine::ReadFile(Backup)).At("MaxCompletedLevel"), inPlace ? 2 : 1);
+        EXPECT_EQ(Game->Users().Unsaved(), !inPlace);
 
         CountWrites();
         SaveMark(3);
         EXPECT_EQ(Restart().User().MaxCompletedLevel, 3);
     }
+}
+
+TEST_F(Save, ASaveThatIsGivenUpIsToldAndTriedAgain) {
+    Restart();
+    SaveMark(1);
+    int told = 0;
+    const engine::Scope listener;
+    Game->Users().SaveFailed.Subscribe(listener, [&told] { ++told; });
+    bool diskFull = true;
+    Game->Users().StateFile().Observer = [&diskFull](WriteStep, const fs::path&) {
+        if (diskFull) {
+            throw std::runtime_error("the disk is full");
+        }
+    };
+    SaveMark(2);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Stored().At("MaxCompletedLevel"), 1);
+
+    // With no other request, the end of the game tries again.
+    diskFull = false;
+    EXPECT_EQ(Restart().User().MaxCompletedLevel, 2);
+    EXPECT_FALSE(Game->Users().Unsaved());
 }
 
 TEST_F(Save, ShutdownFinishesARequestedSave) {
@@ -231,6 +258,72 @@ TEST_F(Save, ADamagedSaveGivesWayToItsSecondCopy) {
     EXPECT_EQ(Log.Count("The save is read from its second copy"), 6);
     EXPECT_EQ(Log.Count("is damaged"), 3);
     EXPECT_THAT(KeptAside(), testing::UnorderedElementsAreArray(damaged));
+}
+
+// What reads, but is not a save as the game writes one, beside a whole second copy.
+TEST_F(Save, ASaveOfSomethingElseGivesWayToItsSecondCopy) {
+    Restart();
+    SaveMark(6);
+    const std::string userId = Game->User().StatisticData.UserId;
+    const Json good = Stored();
+    Json prefixed = Json::MakeObject();
+    Json misspelt = Json::MakeObject();
+    for (const auto& [key, value] : good.Members()) {
+        prefixed.Set("x" + key, value);
+        misspelt.Set(key == "GameData" ? "GameDta" : key, value);
+    }
+    std::string appended = good.Dump();
+    appended.insert(appended.size() - 1, R"(,"GameData":{})");
+    std::string nestedTwice = good.Dump();
+    nestedTwice.insert(nestedTwice.find(R"("CharacterData":{)") + 17, R"("AttackType":1,)");
+    const std::vector<std::string> odd{R"({"name": "not a save", "list": [1, 2, 3]})", prefixed.Dump(),
+                                       misspelt.Dump(), appended, nestedTwice};
+    for (const std::string& text : odd) {
+        Game.reset();
+        Store(text, false);
+        EXPECT_EQ(Restart().User().MaxCompletedLevel, 6) << text;
+        EXPECT_EQ(Game->User().StatisticData.UserId, userId) << text;
+        EXPECT_FALSE(exists(Path)) << text;
+    }
+    EXPECT_EQ(Log.Count("it has no Version, so it is no save of this game"), 2);
+    EXPECT_EQ(Log.Count("it has no GameData, so it is no save of this game"), 1);
+    EXPECT_EQ(Log.Count(R"(the key "GameData" is given twice)"), 1);
+    EXPECT_EQ(Log.Count(R"(the key "AttackType" is given twice)"), 1);
+    EXPECT_EQ(Log.Count("lost an identifier"), 0);
+    EXPECT_THAT(KeptAside(), testing::UnorderedElementsAreArray(odd));
+}
+
+// Nothing that a later version stored is lost by playing this one: what it does not know is written back.
+TEST_F(Save, WhatALaterVersionWroteOutlivesPlay) {
+    Restart();
+    SaveMark(2);
+    Json later = Stored();
+    later.Set("Version", 2000000);
+    later.Set("FutureRecord", Json::Parse(R"({"Gems": 5000})"));
+    AtPath(later, "CharacterData").Set("FutureStat", 7);
+    AtPath(later, "GameData").Find("LocationsData")->Items().at(0).Set("FutureMark", "x");
+    later.Erase("MaxCompletedLevel");
+    later.Set("maxCompletedLevel", 2);  // known, in another case
+    Game.reset();
+    Store(later.Dump());
+
+    EXPECT_EQ(Restart().User().Version, 2000000);
+    EXPECT_EQ(Mark(), 2);
+    for (const int mark : {3, 4}) {
+        SaveMark(mark);
+        for (const fs::path& file : {Path, Backup}) {
+            SCOPED_TRACE(file.filename().string());
+            const Json state = Json::Parse(engine::ReadFile(file));
+            EXPECT_EQ(state.At("FutureRecord"), later.At("FutureRecord"));
+            EXPECT_EQ(state.At("CharacterData").At("FutureStat"), 7);
+            EXPECT_EQ(state.At("GameData").At("LocationsData").Items().at(0).At("FutureMark"), "x");
+            EXPECT_EQ(state.At("Version"), 2000000);
+            EXPECT_EQ(state.At("MaxCompletedLevel"), mark);
+            EXPECT_EQ(state.Find("maxCompletedLevel"), nullptr);
+        }
+        Restart();
+    }
+    EXPECT_THAT(KeptAside(), testing::IsEmpty());
 }
 
 TEST_F(Save, TheSecondCopyIsTheLastSaveThatWasWritten) {

@@ -35,7 +35,8 @@ TEST_P(LongTables, LeaveTheHomeScreenQuickFromItsFirstFrameOn) {
         AskAGame([&] { return engine::Require<engine::TextAsset>(table.Shipped)->Text; }), table.Shipped);
     table.Lengthen(lengthened);
     DropInUpdate(folder.Path(), table.File, lengthened.Dump());
-    engine::WriteFile(folder.Path() / "files/state.json", R"({"IsFirstStart": false})");
+    engine::WriteFile(folder.Path() / "files/state.json",
+                      R"({"IsFirstStart": false, "Version": 1000000, "StatisticData": {}, "GameData": {}})");
     engine::WriteFile(folder.Path() / "preferences.json", R"({"AcceptPolicy": 1, "TutorialEnabled": 0})");
 
     GameOptions options;

@@ -48,6 +48,7 @@ std::string SaveWith(const Case& test) {
     Json state = Json::Parse(engine::ReadFile(shipped));
     state.Set("IsFirstStart", false);
     state.Set("Version", 1'000'000);
+    state.Set("GameData", Json::MakeObject());
     AtPath(state, "StatisticData.UserId") = "00000000-0000-4000-8000-0000000000ab";
     AtPath(state, "StatisticData.deviceId") = "00000000-0000-4000-8000-0000000000cd";
     AtPath(state, "UserCurrencyData.Currencies.Hard") = Json::Object{{"type", 1}, {"Value", 5000}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/data/number_text.hpp"
 
@@ -13,11 +14,31 @@ JsonContext::Step::Step(JsonContext& context, std::string_view key)
         context._path += '.';
     }
     context._path += key;
+    if (context._records) {
+        context._where.emplace_back(std::string(key));
+    }
 }
 
 JsonContext::Step::Step(JsonContext& context, std::size_t index)
     : _context(context), _length(context._path.size()) {
     context._path += fmt::format("[{}]", index);
+    if (context._records) {
+        context._where.emplace_back(index);
+    }
+}
+
+JsonContext::Step::~Step() {
+    _context._path.resize(_length);
+    if (_context._records) {
+        _context._where.pop_back();
+    }
+}
+
+void JsonContext::NoteRecord() {
+    // A record read in parts is listed once for each; the later ones find nothing left to keep.
+    if (_records) {
+        _records->push_back(_where);
+    }
 }
 
 std::string JsonContext::Place() const {
@@ -37,6 +58,55 @@ void JsonContext::Note(std::string_view message) {
 void JsonContext::FailExpected(std::string_view expected, const Json& found) const {
     const bool isContainer = found.IsArray() || found.IsObject();
     Fail(fmt::format("expected {}, found {:.80}", expected, isContainer ? found.KindName() : found.Dump()));
+}
+
+namespace {
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) {
+        if (letter >= 'A' && letter <= 'Z') {
+            letter = static_cast<char>(letter - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+// A key as the reader found it, ignoring case, and as the writer wrote it, exactly.
+const Json* Into(const Json* json, const JsonPath& where, bool asRead) {
+    for (const auto& step : where) {
+        if (json == nullptr) {
+            return nullptr;
+        }
+        if (const std::string* key = std::get_if<std::string>(&step)) {
+            json = asRead ? json->FindIgnoreCase(*key) : json->Find(*key);
+        } else {
+            const std::size_t index = std::get<std::size_t>(step);
+            json = json->IsArray() && index < json->Items().size() ? &json->Items()[index] : nullptr;
+        }
+    }
+    return json && json->IsObject() ? json : nullptr;
+}
+
+}  // namespace
+
+void KeepUnknownMembers(const Json& read, const std::vector<JsonPath>& records, Json& written) {
+    for (const JsonPath& where : records) {
+        const Json* from = Into(&read, where, true);
+        Json* to = const_cast<Json*>(Into(&written, where, false));
+        if (from == nullptr || to == nullptr) {
+            continue;
+        }
+        std::unordered_set<std::string> known;
+        for (const auto& [key, value] : to->Members()) {
+            known.insert(LowerCase(key));
+        }
+        for (const auto& [key, value] : from->Members()) {
+            if (!known.contains(LowerCase(key))) {
+                to->Members().emplace_back(key, value);
+            }
+        }
+    }
 }
 
 // Numbers and booleans may come as text: that is how CSV cells and map keys arrive.

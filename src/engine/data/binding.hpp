@@ -38,7 +38,7 @@ public:
         Step(JsonContext& context, std::size_t index);
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
-        ~Step() { _context._path.resize(_length); }
+        ~Step();
 
     private:
         JsonContext& _context;
@@ -69,12 +69,24 @@ public:
     }
     const std::vector<std::string>& Notes() const { return _notes; }
 
+    // Has the reader list every place where it reads a record, so that its caller can keep what the
+    // records' types do not know (`KeepUnknownMembers`). Call before reading.
+    void ListRecords() { _records.emplace(); }
+    void NoteRecord();
+    const std::vector<JsonPath>& Records() const { return _records.value(); }
+
 private:
     std::string _fileName;
     std::string _path;
     Misfit _misfit;
     std::vector<std::string> _notes;
+    std::optional<std::vector<JsonPath>> _records;
+    JsonPath _where;  // kept only while records are listed
 };
+
+// Copies into `written` the members of the records of `read` that it lacks, at the places that a reader
+// listed: what a reader did not know is written back as it came.
+void KeepUnknownMembers(const Json& read, const std::vector<JsonPath>& records, Json& written);
 
 template <class T>
 concept Record = boost::describe::has_describe_members<T>::value && !std::is_union_v<T>;
@@ -137,6 +149,7 @@ void ReadMember(const Json& object, std::string_view key, T& value, JsonContext&
 template <Record T>
 void ReadMembers(const Json& json, T& record, JsonContext& context) {
     detail::ReadObject(json, context);
+    context.NoteRecord();
     [&]<template <class...> class List, class... D>(List<D...>) {
         (ReadMember(json, D::name, record.*D::pointer, context), ...);
     }(detail::MembersOf<T>{});

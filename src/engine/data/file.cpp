@@ -178,8 +178,13 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, const Wri
         unlink(temporary.c_str());
         throw;
     }
-    begin(WriteStep::SyncFolder);
-    File(folder, O_RDONLY | O_DIRECTORY).Sync();
+    try {
+        begin(WriteStep::SyncFolder);
+        File(folder, O_RDONLY | O_DIRECTORY).Sync();
+    } catch (const std::exception& error) {
+        throw FolderNotSynced(
+            fmt::format("{} is written, but its folder is not synced: {}", path.string(), error.what()));
+    }
 }
 
 void RenameFile(const fs::path& from, const fs::path& to) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,16 @@ enum class WriteStep { Write, Sync, Verify, Rename, SyncFolder };
 // Called before each step with the temporary file's path, so that a test can make the step fail.
 using WriteObserver = std::function<void(WriteStep, const std::filesystem::path&)>;
 
+// The file was replaced, but its folder could not be synced afterwards: it holds the new bytes, which only a
+// power cut before the system writes the folder can still take.
+class FolderNotSynced : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Replaces the file so that, whatever fails and whenever the process dies, it holds either its old or its
 // new bytes: writes a temporary file, syncs it, reads it back, renames it and syncs the folder. Creates
-// missing folders.
+// missing folders. Throws FolderNotSynced when only the last step fails.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const WriteObserver& observer = {});
 

@@ -50,8 +50,12 @@ public:
     static Json MakeArray();
     static Json MakeObject();
 
-    // Comments and a byte order mark are allowed; of two equal keys the later value holds.
-    static Json Parse(std::string_view text, std::string_view fileName = {});
+    enum class EqualKeys { LaterHolds, Refused };
+
+    // Comments and a byte order mark are allowed; of two equal keys the later value holds, or the text is
+    // refused.
+    static Json Parse(std::string_view text, std::string_view fileName = {},
+                      EqualKeys equalKeys = EqualKeys::LaterHolds);
     static Json FromMessagePack(std::string_view bytes, std::string_view fileName = {});
     // Compact unless an indent is given.
     std::string Dump(int indent = -1) const;
@@ -95,6 +99,9 @@ public:
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> _value;
 };
+
+// A way into a document, one key or index after another.
+using JsonPath = std::vector<std::variant<std::string, std::size_t>>;
 
 // Compares ASCII letters without regard to case.
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);

@@ -1,5 +1,6 @@
 // The only file that includes the JSON library, which is slow to compile.
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -12,7 +13,8 @@ namespace {
 
 using Library = nlohmann::ordered_json;
 
-void MergeEqualKeys(Json::Object& members) {
+// Gives the first key that is given twice, when they are refused.
+std::optional<std::string> MergeEqualKeys(Json::Object& members, Json::EqualKeys equalKeys) {
     std::unordered_map<std::string, std::size_t> places;
     Json::Object merged;
     merged.reserve(members.size());
@@ -20,17 +22,22 @@ void MergeEqualKeys(Json::Object& members) {
         const auto [place, isNew] = places.try_emplace(member.first, merged.size());
         if (isNew) {
             merged.push_back(std::move(member));
+        } else if (equalKeys == Json::EqualKeys::Refused) {
+            return member.first;
         } else {
             merged[place->second].second = std::move(member.second);
         }
     }
     members = std::move(merged);
+    return std::nullopt;
 }
 
 // Builds a Json from the parser's events. Declared sizes are never trusted, so memory stays in proportion
 // to the input.
 class Builder final : public nlohmann::json_sax<Library> {
 public:
+    explicit Builder(Json::EqualKeys equalKeys = Json::EqualKeys::LaterHolds) : _equalKeys(equalKeys) {}
+
     Json Read(std::string_view input, Library::input_format_t format, std::string_view fileName) {
         if (!Library::sax_parse(input.begin(), input.end(), this, format, true, true)) {
             throw DataError(fileName.empty() ? _error : fmt::format("{}: {}", fileName, _error));
@@ -55,7 +62,10 @@ public:
         return true;
     }
     bool end_object() override {
-        MergeEqualKeys(_open.back().Members());
+        if (const std::optional<std::string> twice = MergeEqualKeys(_open.back().Members(), _equalKeys)) {
+            _error = fmt::format("the key \"{:.80}\" is given twice", *twice);
+            return false;
+        }
         return Close();
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
@@ -94,6 +104,7 @@ private:
         return Add(std::move(container));
     }
 
+    Json::EqualKeys _equalKeys;
     Json _root;
     std::vector<Json> _open;
     std::string _error;
@@ -133,8 +144,8 @@ Library ToLibrary(const Json& json) {
 
 }  // namespace
 
-Json Json::Parse(std::string_view text, std::string_view fileName) {
-    return Builder().Read(text, Library::input_format_t::json, fileName);
+Json Json::Parse(std::string_view text, std::string_view fileName, EqualKeys equalKeys) {
+    return Builder(equalKeys).Read(text, Library::input_format_t::json, fileName);
 }
 
 Json Json::FromMessagePack(std::string_view bytes, std::string_view fileName) {

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.hpp"
 
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -82,7 +83,11 @@ void Preferences::Load() {
     try {
         bytes = ReadFileIfExists(_file, ReadAttempts);
     } catch (const std::exception& error) {
-        return PutAside(std::nullopt, error.what());
+        // Starting afresh would bring the notice and the tutorials back, and write over what they hold.
+        throw std::runtime_error(fmt::format(
+            "The preferences cannot be read, so the game stops and leaves them as they are. Check the disk "
+            "and the file's rights, then start again ({})",
+            error.what()));
     }
     try {
         const Json document = Json::Parse(bytes.value_or("{}"), _file.string());
@@ -95,11 +100,11 @@ void Preferences::Load() {
         }
     } catch (const std::exception& error) {
         _values.clear();
-        PutAside(bytes, error.what());
+        PutAside(bytes.value_or(""), error.what());
     }
 }
 
-void Preferences::PutAside(std::optional<std::string_view> bytes, std::string_view why) {
+void Preferences::PutAside(std::string_view bytes, std::string_view why) {
     try {
         const Aside aside = MoveAside(_file, bytes);
         Log::Warning(

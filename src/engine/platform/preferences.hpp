@@ -13,13 +13,15 @@
 namespace engine {
 
 // Small values that outlive a run, kept as one flat JSON object. Changes are written atomically and at
-// once, by a thread of their own so that no frame waits for the disk. A file that cannot be read or written
-// is logged and never throws; one that cannot be used is put aside as "preferences.json.bad" (".bad.1"…),
-// and when even that fails it is never written over. Thread-safe.
+// once, by a thread of their own so that no frame waits for the disk. A file that cannot be read is tried
+// a few times, then the constructor throws and leaves it as it is; one that reads but is damaged is put
+// aside as "preferences.json.bad" (".bad.1"…), and when even that fails it is never written over. A write
+// that fails is logged. Thread-safe.
 class Preferences {
 public:
     // Kept in memory only.
     Preferences() = default;
+    // Throws std::runtime_error, with a line fit for the player, when the file cannot be read.
     explicit Preferences(std::filesystem::path file);
     // Finishes writing.
     ~Preferences();
@@ -41,10 +43,10 @@ private:
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value>;
 
-    static constexpr int ReadAttempts = 3;
+    static constexpr int ReadAttempts = 5;  // as for the save
 
     void Load();
-    void PutAside(std::optional<std::string_view> bytes, std::string_view why);
+    void PutAside(std::string_view bytes, std::string_view why);
     void Set(const std::string& key, Value value);
     void MarkChanged();
     void WriteChanges();

@@ -13,6 +13,8 @@ void WriteWithAttempts(const std::filesystem::path& path, const std::string& sta
     for (int attempt = 1;; ++attempt) {
         try {
             return engine::WriteFileAtomically(path, state, observer);
+        } catch (const engine::FolderNotSynced&) {
+            throw;  // the file holds the state already
         } catch (const std::exception&) {
             if (attempt == SaveFile::WriteAttempts) {
                 throw;

@@ -26,8 +26,9 @@ public:
     // Empty when there is no such file. Tries a few times with a growing pause, then throws the last
     // failure: a file that cannot be read is not damaged, and stays as it is.
     static std::optional<std::string> Read(const std::filesystem::path& path);
-    // Each tries a few times with a pause, then throws the last failure. The second copy is written after
-    // the save, and only when that was written.
+    // Each tries a few times with a pause, then throws the last failure; engine::FolderNotSynced, at once,
+    // says that the file was written. The second copy is written after the save, and only when that was
+    // written.
     void Write(const std::string& state) const;
     void WriteBackup(const std::string& state) const;
 

@@ -1,5 +1,6 @@
 #include "foundation/user/user_controller.hpp"
 
+#include <array>
 #include <stdexcept>
 
 #include "analytics/statistic_data_access.hpp"
@@ -20,18 +21,30 @@ namespace {
 
 constexpr const char* StateFileName = "state.json";
 
-void WriteOrLog(const SaveFile& file, const std::string& state, ILogger<>& logger) {
+// Every save that the game writes holds these: the version that made it, the player's identifiers and the
+// progress. One that lacks any of them, though it reads, is no save of this game.
+constexpr std::array SavedMembers{"Version", "StatisticData", "GameData"};
+
+// Whether the save is on the disk. A folder that was not synced leaves it there, so the second copy follows.
+bool WriteOrLog(const SaveFile& file, const std::string& state, ILogger<>& logger) {
     try {
         file.Write(state);
+    } catch (const engine::FolderNotSynced& error) {
+        logger.LogWarn(
+            fmt::format("The save was written, but a power cut may still undo it: {}", error.what()));
     } catch (const std::exception& error) {
         logger.LogError(fmt::format("The save was not written: {}", error.what()));
-        return;
+        return false;
     }
     try {
         file.WriteBackup(state);
+    } catch (const engine::FolderNotSynced& error) {
+        logger.LogWarn(fmt::format(
+            "The save's second copy was written, but a power cut may still undo it: {}", error.what()));
     } catch (const std::exception& error) {
         logger.LogError(fmt::format("The save was written, but not its second copy: {}", error.what()));
     }
+    return true;
 }
 
 // Links are removed, never followed, and sub-folders are left alone.
@@ -126,10 +139,11 @@ engine::Task<> UserController::SaveUserData(bool /*sendServer*/, bool addDelay) 
 
 void UserController::Dispose() {
     EndScope();
-    if (std::exchange(_needSave, false)) {
+    // A save that failed is tried once more, so that what the player did is kept if the disk has recovered.
+    if (std::exchange(_needSave, false) || _unsaved) {
         // An earlier write may still be under way, and must not finish after this one.
         engine::WaitForWorkers();
-        WriteOrLog(_stateFile, _user->Write().Dump(), _logger);
+        _unsaved = !WriteOrLog(_stateFile, StateText(), _logger);
     }
 }
 
@@ -222,7 +236,14 @@ UserController::StoredFile UserController::Examine(const std::filesystem::path& 
     }
     try {
         const std::string name = path.filename().string();
-        engine::Json document = engine::Json::Parse(*file.Bytes, name);
+        // The game never writes a key twice, so a second one is an edit that would silently win.
+        engine::Json document = engine::Json::Parse(*file.Bytes, name, engine::Json::EqualKeys::Refused);
+        for (const char* member : SavedMembers) {
+            if (document.IsObject() && document.FindIgnoreCase(member) == nullptr) {
+                throw engine::DataError(
+                    fmt::format("{}: it has no {}, so it is no save of this game", name, member));
+            }
+        }
         engine::JsonContext context(name, engine::JsonContext::Misfit::KeepDefault);
         MakeUser()->Read(document, context);
         file.Document = std::move(document);
@@ -256,9 +277,12 @@ void UserController::PutAside(const StoredFile& file, bool loaded) {
 // Read over a new user's values, so that a record or a value that does not fit keeps that, and the rest
 // of the save stays. The notes were logged when the file was examined.
 std::unique_ptr<IUserData> UserController::LoadStored(const engine::Json& stored,
-                                                      std::unique_ptr<IUserData> user) const {
+                                                      std::unique_ptr<IUserData> user) {
     engine::JsonContext context(StateFileName, engine::JsonContext::Misfit::KeepDefault);
+    context.ListRecords();
     user->Read(stored, context);
+    _loaded = stored;
+    _loadedRecords = context.Records();
     user->StateValidated = false;
     if (VersionOrigin::VersionChanged(user->Version)) {
         user->StateNeedValidate = true;
@@ -287,6 +311,12 @@ std::unique_ptr<IUserData> UserController::CreateUser(std::unique_ptr<IUserData>
     return user;
 }
 
+std::string UserController::StateText() const {
+    engine::Json state = _user->Write();
+    engine::KeepUnknownMembers(_loaded, _loadedRecords, state);
+    return state.Dump();
+}
+
 void UserController::UserDataChangeHandler() {
     SaveUserData(false, true);
 }
@@ -298,14 +328,17 @@ engine::Task<> UserController::SaveWhileNeeded(bool addDelay) {
     }
     while (std::exchange(_needSave, false)) {
         _logger.Log("saving start");
-        co_await SaveUser();
+        _unsaved = !co_await SaveUser();
         _logger.Log("saving end");
+        if (_unsaved) {
+            SaveFailed.Raise();
+        }
     }
 }
 
-engine::Task<> UserController::SaveUser() {
-    return engine::RunOnWorker([file = _stateFile, state = _user->Write().Dump(), &logger = _logger] {
-        WriteOrLog(file, state, logger);
+engine::Task<bool> UserController::SaveUser() {
+    return engine::RunOnWorker([file = _stateFile, state = StateText(), &logger = _logger] {
+        return WriteOrLog(file, state, logger);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/container.hpp"
+#include "engine/core/event.hpp"
 #include "engine/data/json.hpp"
 #include "foundation/config/config_source.hpp"
 #include "foundation/config/i_configs_controller.hpp"
@@ -53,6 +54,11 @@ public:
     // Wipes the save, the downloads and the preferences. The user in memory stays as it is.
     void ClearState();
 
+    // A save was given up and the disk holds older progress; the next save, or the end of the game, tries
+    // again.
+    engine::Event<> SaveFailed;
+    bool Unsaved() const { return _unsaved; }
+
 protected:
     virtual std::unique_ptr<IUserData> MakeUser() const;
     // The default save; null when there is none.
@@ -69,12 +75,15 @@ private:
     StoredFile Examine(const std::filesystem::path& path) const;
     // `loaded`: the user comes from this file, so it stays where it is and a copy is kept.
     void PutAside(const StoredFile& file, bool loaded);
-    std::unique_ptr<IUserData> LoadStored(const engine::Json& stored, std::unique_ptr<IUserData> user) const;
+    // Remembers what of the save this version does not know, to write it back.
+    std::unique_ptr<IUserData> LoadStored(const engine::Json& stored, std::unique_ptr<IUserData> user);
     // From the template; throws when there is none.
     std::unique_ptr<IUserData> CreateUser(std::unique_ptr<IUserData> user) const;
+    // The user as the save holds it, with what a later version wrote kept.
+    std::string StateText() const;
     void UserDataChangeHandler();
     engine::Task<> SaveWhileNeeded(bool addDelay);
-    engine::Task<> SaveUser();
+    engine::Task<bool> SaveUser();
 
     ConfigSource _source;
     engine::Lazy<StatisticDataAccess> _statisticDataAccess;
@@ -82,10 +91,13 @@ private:
     ILogger<IUserController>& _logger;
     SaveFile _stateFile;
     std::optional<engine::Json> _stored;  // read, and not loaded yet
+    engine::Json _loaded;                 // as it was read, with members of records that the tree lacks
+    std::vector<engine::JsonPath> _loadedRecords;
     std::unique_ptr<IUserData> _user;
     std::vector<std::unique_ptr<IUserData>> _replacedUsers;
     std::vector<IOnUserInitialize*> _initializers;
     bool _needSave = false;  // a request is not in any snapshot yet
+    bool _unsaved = false;   // the last write was given up
     engine::Task<> _saving;
 };
 

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/data/file.hpp"
 #include "engine/platform/desktop_platform.hpp"
@@ -69,15 +69,36 @@ TEST_F(DesktopPlatformTest, PreferencesThatCannotBeUsedAreKeptAsideAndNeverWritt
     EXPECT_EQ(kept(1), damaged[1]);
     EXPECT_EQ(kept(2), damaged[2]);
 
-    // One that cannot be read is only renamed.
+    // One that cannot be read is tried again, and then stops the game and is left as it is.
     WriteFile(file, R"({"AcceptPolicy": 1})");
-    {
-        const FileFaults faults([&](FileCall call, const std::filesystem::path& path) {
-            return call == FileCall::Open && path == file ? EIO : 0;
-        });
-        EXPECT_FALSE(DesktopPlatform(_folder).Prefs().HasKey("AcceptPolicy"));
+    const std::pair<FileCall, int> failures[] = {
+        {FileCall::Open, EIO}, {FileCall::Open, EACCES}, {FileCall::Read, EIO}, {FileCall::Read, EINTR}};
+    for (const auto& [failing, code] : failures) {
+        SCOPED_TRACE(code);
+        int left = 2;
+        const auto failingFor = [&](bool lasting) {
+            return [&, lasting](FileCall call, const std::filesystem::path& path) {
+                return call == failing && path == file && (lasting || left-- > 0) ? code : 0;
+            };
+        };
+        {
+            const FileFaults faults(failingFor(false));
+            EXPECT_EQ(DesktopPlatform(_folder).Prefs().GetInt("AcceptPolicy"), 1);
+        }
+        {
+            const FileFaults faults(failingFor(true));
+            try {
+                DesktopPlatform platform(_folder);
+                ADD_FAILURE() << "the start went on";
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(),
+                            testing::HasSubstr("The preferences cannot be read, so the game stops"));
+                EXPECT_THAT(error.what(), testing::HasSubstr(file.string()));
+            }
+        }
+        EXPECT_EQ(ReadFile(file), R"({"AcceptPolicy": 1})");
+        EXPECT_FALSE(exists(_folder / "preferences.json.bad.3"));
     }
-    EXPECT_EQ(kept(3), R"({"AcceptPolicy": 1})");
 
     // One that can be neither renamed nor copied is left as it is.
     WriteFile(file, "{");
@@ -90,7 +111,7 @@ TEST_F(DesktopPlatformTest, PreferencesThatCannotBeUsedAreKeptAsideAndNeverWritt
         DesktopPlatform(_folder).Prefs().SetInt("Count", 3);
     }
     EXPECT_EQ(ReadFile(file), "{");
-    EXPECT_FALSE(exists(_folder / "preferences.json.bad.4"));
+    EXPECT_FALSE(exists(_folder / "preferences.json.bad.3"));
 }
 
 TEST_F(DesktopPlatformTest, AFolderInUseOrUnwritableIsRefused) {

@@ -10,6 +10,7 @@
 #include "game/progression/reward_controller.hpp"
 #include "game/progression/stats_controller.hpp"
 #include "game/progression/survey_controller.hpp"
+#include "game/progression/unsaved_notice.hpp"
 #include "game/progression/upgrades_controller.hpp"
 #include "presentation/scenes/i_scene_manager.hpp"
 #include "tests/support/recorded_statistics.hpp"
@@ -176,6 +177,41 @@ TEST_F(Progression, OnePopupStaysUntilAPressElsewhere) {
     EXPECT_NE(Rig.TryFind("RewardPopup"), nullptr);
     Rig.Driver.Tap(engine::Vec2(20, 1100));
     EXPECT_EQ(Rig.TryFind("RewardPopup"), nullptr);
+}
+
+// A save that the disk refuses is told on screen, in the player's language, and again on the next screen.
+TEST(UnsavedNotice, TellsThePlayerThatTheProgressIsNotSaved) {
+    for (const auto& look : test::ScreenRig::EveryLook()) {
+        SCOPED_TRACE(look.Language);
+        test::ScreenRig rig(look);
+        auto& users = rig.Get<MoraineUserController>();
+        users.StateFile().Observer = [](engine::WriteStep, const std::filesystem::path&) {
+            throw std::runtime_error("the disk is full");
+        };
+        users.SaveUserData();
+        rig.Seconds(0.5);
+        const std::string told =
+            look.Language == "English"
+                ? "Your progress could not be saved. The game will try again at the next save."
+                : "進行状況を保存できませんでした。次の保存のときに、もう一度試します。";
+        EXPECT_EQ(rig.TextOf("TextPopup/Text"), told);
+        EXPECT_THAT(rig.Review("unsaved"), IsEmpty());
+        rig.Seconds(UnsavedNotice::ShownSeconds);
+        EXPECT_FALSE(rig.Views().IsShowing(UiPanel::TextPopup));
+
+        rig.Get<ISceneManager>().SceneShown.Raise(Scene::Meta);
+        rig.Seconds(0.5);
+        EXPECT_TRUE(rig.Views().IsShowing(UiPanel::TextPopup));
+        rig.Seconds(UnsavedNotice::ShownSeconds);
+
+        // Once a save gets through, the next screen says nothing.
+        users.StateFile().Observer = {};
+        users.SaveUserData();
+        rig.Seconds(0.5);
+        rig.Get<ISceneManager>().SceneShown.Raise(Scene::Meta);
+        rig.Seconds(0.5);
+        EXPECT_FALSE(rig.Views().IsShowing(UiPanel::TextPopup));
+    }
 }
 
 }  // namespace
