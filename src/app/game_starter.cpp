@@ -9,9 +9,9 @@
 #include "analytics/statistic_gdpr_controller.hpp"
 #include "analytics/statistic_loading_controller.hpp"
 #include "app/controllers_initializer.hpp"
+#include "app/game_failure.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/preferences.hpp"
-#include "engine/scene/world.hpp"
 #include "foundation/user/i_user_controller.hpp"
 #include "foundation/user/user_data.hpp"
 #include "foundation/utils/version_origin.hpp"
@@ -65,7 +65,8 @@ GameStarter::GameStarter(LocaleController& localeController, StatisticGDPRContro
                          ControllersInitializer& controllersInitializer, ISceneManager& sceneManager,
                          engine::Lazy<StartLevelController> startLevelController,
                          ILogger<GameStarter>& logger, IStatisticController& statisticController,
-                         StatisticCapabilitiesController& capabilitiesController, engine::Platform& platform)
+                         StatisticCapabilitiesController& capabilitiesController, engine::Platform& platform,
+                         GameFailure& gameFailure)
     : _localeController(localeController),
       _statisticGdprController(statisticGdprController),
       _softUpdateController(softUpdateController),
@@ -82,7 +83,8 @@ GameStarter::GameStarter(LocaleController& localeController, StatisticGDPRContro
       _logger(logger),
       _statisticController(statisticController),
       _capabilitiesController(capabilitiesController),
-      _platform(platform) {}
+      _platform(platform),
+      _gameFailure(gameFailure) {}
 
 void GameStarter::Start() {
     _localeController.LoadDefaultLanguage();
@@ -104,11 +106,7 @@ engine::Task<> GameStarter::EndGameIfFails(engine::Task<> step) {
     try {
         co_await step;
     } catch (const std::exception& error) {
-        const std::string message = fmt::format(
-            "The game cannot start, so it stops. Check the disk and the game's files, then start again ({})",
-            error.what());
-        _logger.LogError(message);
-        engine::World::Current().Fail(std::make_exception_ptr(std::runtime_error(message)));
+        _gameFailure.End(error.what());
     }
 }
 
@@ -195,8 +193,13 @@ engine::Task<> GameStarter::StartSystem() {
     co_await remaining.LoadingTask();
     RequireLoaded(remaining);
 
-    EndGameIfFails(_sceneManager.Show(_startScene, true));
+    EndGameIfFails(ShowFirstScene());
     _statisticLoadingController.SendLoadingEventByMode("showWorld");
+}
+
+engine::Task<> GameStarter::ShowFirstScene() {
+    co_await _sceneManager.Show(_startScene, true);
+    _gameFailure.MarkStarted();
 }
 
 }  // namespace moraine

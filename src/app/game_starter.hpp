@@ -11,6 +11,7 @@ class Platform;
 namespace moraine {
 
 class ControllersInitializer;
+class GameFailure;
 class IConfigsController;
 class IExpansionController;
 class IResourceManager;
@@ -34,7 +35,8 @@ public:
 };
 
 // The chain from the loading screen through consent to the first scene. A step that throws ends the game
-// with its message, as a save that cannot be read does, rather than leave the player on the loading screen.
+// with its message (`GameFailure`), as a save that cannot be read does, rather than leave the player on the
+// loading screen.
 class GameStarter : public IGameStarter, public engine::Scope {
 public:
     GameStarter(LocaleController& localeController, StatisticGDPRController& statisticGdprController,
@@ -45,7 +47,8 @@ public:
                 ControllersInitializer& controllersInitializer, ISceneManager& sceneManager,
                 engine::Lazy<StartLevelController> startLevelController, ILogger<GameStarter>& logger,
                 IStatisticController& statisticController,
-                StatisticCapabilitiesController& capabilitiesController, engine::Platform& platform);
+                StatisticCapabilitiesController& capabilitiesController, engine::Platform& platform,
+                GameFailure& gameFailure);
 
     void Start() override;
 
@@ -58,6 +61,7 @@ private:
     void AfterResLoaded();
     engine::Task<> ContinueAfterAcceptGDPR();
     engine::Task<> StartSystem();
+    engine::Task<> ShowFirstScene();
 
     LocaleController& _localeController;
     StatisticGDPRController& _statisticGdprController;
@@ -76,6 +80,7 @@ private:
     IStatisticController& _statisticController;
     StatisticCapabilitiesController& _capabilitiesController;
     engine::Platform& _platform;
+    GameFailure& _gameFailure;
     Scene _startScene = Scene::Meta;
 };
 

@@ -232,5 +232,45 @@ TEST(PlayFromHome, ARefusedFileOfAnUpdatesLevelGivesWayToTheShippedLevel) {
     }
 }
 
+// A file of the game's own that cannot be read when it is first needed, for the home screen or at PLAY, ends
+// the game with the message that names it: never a level without its board, die, boss or content.
+TEST(PlayFromHome, AShippedFileThatCannotBeReadEndsTheGameWithItsName) {
+    struct Case {
+        const char* File;  // its group's folder and its name
+        bool AtHome;       // read for the home screen already, or only at PLAY
+    };
+    const Case cases[] = {
+        {"location2/Boss.template.json", true},
+        {"fields/FieldBase.template.json", false},
+        {"fields/atlas.json", false},
+        {"fields/die_base.skeleton.json", false},
+        {"fields/chip_event.skeleton.json", false},
+        {"levels/location2_field.json", false},
+        {"levels/location2_bosses.json", false},
+        {"levels/events.json", false},
+        {"core_enemies/MoraineEnemy.template.json", false},
+        {"core_enemies/mimic.skeleton.json", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.File);
+        const std::string file = fmt::format("/groups/{}", test.File);
+        const engine::FileFaults faults([&](engine::FileCall call, const std::filesystem::path& path) {
+            return call == engine::FileCall::Open && path.string().ends_with(file) ? EIO : 0;
+        });
+        HomeGame game;
+        MoraineUserData player;
+        HomeGame::SetPlayer(player, 1, 5);
+        const std::string message =
+            test.AtHome ? "The game cannot start, so it stops" : "The game cannot go on, so it stops";
+        EXPECT_THAT(
+            [&] {
+                game.ComeHome(player);
+                game.Play();
+            },
+            testing::ThrowsMessage<std::runtime_error>(AllOf(StartsWith(message), HasSubstr(file))));
+        EXPECT_THAT(game.Errors(), testing::Contains(AllOf(StartsWith(message), HasSubstr(file))));
+    }
+}
+
 }  // namespace
 }  // namespace moraine

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/game.hpp"
 #include "engine/data/digest.hpp"
@@ -51,6 +52,17 @@ public:
     }
 
     std::vector<Scene> Shown;
+};
+
+// Shows no scene: each fails a frame after it is asked for, as one with a template that does not parse would.
+class FailingSceneManager : public SceneManager {
+public:
+    using SceneManager::SceneManager;
+
+    engine::Task<> Show(Scene, bool) override {
+        co_await engine::NextFrame();
+        throw std::runtime_error("The scene falls apart");
+    }
 };
 
 // Notes, in order, who asks to be told of the user load.
@@ -204,8 +216,11 @@ TEST_F(StartUp, AGroupThatFailsToLoadEndsTheGameWithAMessage) {
     fs::copy(engine::DefaultContentFolder(), Options.ContentFolder, fs::copy_options::recursive);
     ASSERT_GT(fs::remove_all(Options.ContentFolder / "groups" / "configs"), 0u);
     StoreConsent();
-    EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(
-                                       testing::HasSubstr("The start-up group configs failed to load")));
+    // The first of its files that the load misses is named.
+    EXPECT_THAT([&] { Launch(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr("The game cannot start, so it stops"),
+                    testing::HasSubstr((Options.ContentFolder / "groups" / "configs").string()))));
     EXPECT_TRUE(Running->GetWorld().IsQuitRequested());
     EXPECT_EQ(Get<IUserController>().User(), nullptr);
 }
@@ -224,6 +239,8 @@ TEST_F(StartUp, AShippedFileThatCannotBeReadEndsTheGameWithAMessage) {
         {"gui_loader/Loader.template.json", EIO, true},            // the loading screen
         {"gui_loader/AcceptPolicy.template.json", EACCES, false},  // the consent
         {"gui/MetaBottomPanel.template.json", EIO, true},          // the groups that load meanwhile
+        {"fonts/Mplus1-Bold.otf", EIO, false},                     // the consent's text
+        {"fonts/Mplus1-Black.otf", EIO, true},                     // every other text
     };
     StoreReturningUser();
     for (const Case& test : cases) {
@@ -243,6 +260,96 @@ TEST_F(StartUp, AShippedFileThatCannotBeReadEndsTheGameWithAMessage) {
                         testing::HasSubstr("The game cannot start, so it stops"), testing::HasSubstr(file))));
         EXPECT_TRUE(Running->GetWorld().IsQuitRequested());
     }
+}
+
+// Whatever keeps the game from being made ends it as a failed step of the start does: with the start-up
+// message, which names the file, on an error line as well.
+TEST_F(StartUp, AGameThatCannotBeMadeEndsWithTheStartUpMessage) {
+    const fs::path content = engine::DefaultContentFolder();
+    const fs::path aFile = Folder.Path() / "a file";
+    engine::WriteFile(aFile, "");
+    const fs::path files[] = {
+        content / "settings.json",
+        content / "catalogue.json",
+        content / "groups" / "languages" / "languages.json",
+        content / "groups" / "languages" / "en.bytes",
+        content / "groups" / "gui_loader" / "RootScene.template.json",
+        aFile,  // the data folder's place
+    };
+    StoreReturningUser();
+    StoreConsent();
+    engine::WriteFile(Options.SettingsFile, "{}");
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        Running.reset();
+        GameOptions options = Options;
+        if (file == aFile) {
+            options.DataFolder = aFile / "data";
+        } else {
+            ASSERT_TRUE(fs::exists(file));
+        }
+        const engine::FileFaults faults([&](engine::FileCall call, const fs::path& path) {
+            return call == engine::FileCall::Open && path == file ? EIO : 0;
+        });
+        const std::size_t before = Log.Lines().size();
+        EXPECT_THAT(
+            [&] { Running.emplace(options); },
+            testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                testing::StartsWith("The game cannot start, so it stops"), testing::HasSubstr(file))));
+        const std::vector<engine::LogLine> lines = Log.Lines();
+        EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                                [](const engine::LogLine& line) {
+                                    return line.Level == engine::LogLevel::Error &&
+                                           line.Text.starts_with("The game cannot start, so it stops");
+                                }),
+                  1);
+    }
+}
+
+// A pipe in the place of a file holds nothing up: it counts as a file that cannot be read.
+TEST_F(StartUp, APipeInAFilesPlaceCountsAsAFileThatCannotBeRead) {
+    Options.ContentFolder = Folder.Path() / "content";
+    fs::copy(engine::DefaultContentFolder(), Options.ContentFolder, fs::copy_options::recursive);
+    struct Case {
+        fs::path File;
+        const char* Message;  // the start's, or none when the game plays
+    };
+    const Case cases[] = {
+        {Options.ContentFolder / "groups" / "configs" / "cards.json", "The game cannot start, so it stops"},
+        {Options.DataFolder / "files" / "state.json", "The save cannot be read"},
+        {Options.DataFolder / "preferences.json", nullptr},  // they start afresh
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.File.string());
+        Running.reset();
+        fs::remove_all(Options.DataFolder);
+        StoreReturningUser();
+        StoreConsent();
+        const fs::path original = fs::path(test.File) += ".original";
+        fs::rename(test.File, original);
+        ASSERT_EQ(mkfifo(test.File.c_str(), 0644), 0);
+        if (test.Message) {
+            EXPECT_THAT([&] { Launch(); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(test.Message)));
+        } else {
+            Launch();
+            EXPECT_TRUE(Get<LoaderController>().IsShowed()) << "the consent is asked for again";
+        }
+        fs::remove(test.File);
+        fs::rename(original, test.File);
+    }
+}
+
+// The start ends only once the first scene is shown, so a scene that fails to show ends it too.
+TEST_F(StartUp, AFirstSceneThatFailsToShowEndsTheGameWithTheMessage) {
+    Options.Rebind = [](engine::Container& services) {
+        services.Bind<FailingSceneManager>().As<ISceneManager>();
+    };
+    StoreReturningUser();
+    StoreConsent();
+    EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                       testing::StartsWith("The game cannot start, so it stops"),
+                                       testing::HasSubstr("The scene falls apart"))));
 }
 
 TEST_F(StartUp, OnlyADevelopmentBuildHasTheLogViewer) {

@@ -56,9 +56,10 @@ struct SkeletonAsset : AssetOfKind<AssetKind::Skeleton> {
     mutable std::shared_ptr<const void> Compiled;  // filled by the animation code on first use
 };
 
-// A typeface. It stays on disk, where the text renderer reads only the glyphs that it needs.
+// A typeface, read whole when it loads, so that a disk that fails later costs no text.
 struct FontAsset : AssetOfKind<AssetKind::Font> {
     std::filesystem::path File;
+    std::string Bytes;
 };
 
 // A tune or an effect.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/atlas_reader.hpp"
+#include "engine/assets/content_file.hpp"
 #include "engine/data/digest.hpp"
 #include "engine/data/file.hpp"
 #include "engine/data/zip.hpp"
@@ -45,16 +46,17 @@ std::shared_ptr<Asset> ReadAssetFile(const AssetRecord& record) {
         case AssetKind::Font: {
             auto font = std::make_shared<FontAsset>();
             font->File = file;
+            font->Bytes = ReadContentFile(file);
             return font;
         }
         case AssetKind::Audio: {
             auto clip = std::make_shared<AudioClip>();
-            clip->Encoded = ReadFile(file);
+            clip->Encoded = ReadContentFile(file);
             clip->Length = record.Length;
             return clip;
         }
         default:
-            return ParseAsset(record.Location.Kind, ReadFile(file), record.Source);
+            return ParseAsset(record.Location.Kind, ReadContentFile(file), record.Source);
     }
 }
 
@@ -79,7 +81,7 @@ std::shared_ptr<Asset> ParseAsset(AssetKind kind, std::string text, const std::s
 AssetStore::AssetStore(const fs::path& contentFolder, fs::path cacheFolder)
     : _cacheFolder(std::move(cacheFolder)) {
     const fs::path file = contentFolder / "catalogue.json";
-    const std::optional<std::string> text = ReadFileIfExists(file);
+    const std::optional<std::string> text = ReadFileIfExists(file, ContentReadAttempts);
     if (!text) {
         throw DataError("The game's content is missing: there is no " + file.string());
     }

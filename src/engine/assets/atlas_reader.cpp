@@ -1,6 +1,6 @@
 #include "engine/assets/atlas_reader.hpp"
 
-#include "engine/data/file.hpp"
+#include "engine/assets/content_file.hpp"
 
 namespace engine {
 namespace {
@@ -45,7 +45,7 @@ AssetPtr<Sprite> ReadSprite(const Json& json, const std::vector<AssetPtr<Texture
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> ReadAtlas(const std::filesystem::path& file, const std::string& group) {
-    const Json json = Json::Parse(ReadFile(file), file.string());
+    const Json json = Json::Parse(ReadContentFile(file), file.string());
     auto atlas = std::make_shared<SpriteAtlas>();
     std::vector<AssetPtr<Texture>> pages;
     for (const Json& page : json.At("Pages").Items()) {

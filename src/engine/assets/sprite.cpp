@@ -5,13 +5,13 @@
 
 #include <webp/decode.h>
 
-#include "engine/data/file.hpp"
+#include "engine/assets/content_file.hpp"
 
 namespace engine {
 namespace {
 
 Pixels ReadPage(const std::filesystem::path& file) {
-    const std::string bytes = ReadFile(file);
+    const std::string bytes = ReadContentFile(file);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     Pixels pixels;
     if (WebPGetInfo(data, bytes.size(), &pixels.Width, &pixels.Height)) {

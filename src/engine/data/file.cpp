@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/data/digest.hpp"
@@ -98,6 +99,18 @@ public:
         }
     }
 
+    // Anything else, such as a pipe, a device or a folder, cannot be read as a whole file.
+    void RequireRegular() const {
+        struct stat status{};
+        if (fstat(_descriptor, &status) != 0) {
+            Fail("read", _path);
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw std::system_error(EINVAL, std::generic_category(),
+                                    fmt::format("Cannot read {}, which is no regular file", _path.string()));
+        }
+    }
+
     void Sync() const {
         // EINVAL: this file system has nothing to sync.
         if (fsync(_descriptor) != 0 && errno != EINVAL) {
@@ -119,7 +132,11 @@ fs::path CreateFolderOf(const fs::path& path) {
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
-    return File(path, O_RDONLY).Read();
+    // Opened without blocking, since a pipe in the file's place would wait for a writer for ever; a regular
+    // file reads the same either way.
+    const File file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular();
+    return file.Read();
 }
 
 std::optional<std::string> ReadFileIfExists(const fs::path& path) {

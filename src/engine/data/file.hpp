@@ -10,6 +10,7 @@
 // Whole files as strings of bytes. Failures throw std::system_error with the path in the message.
 namespace engine {
 
+// Only a regular file is read: anything else in its place fails as an unreadable one does.
 std::string ReadFile(const std::filesystem::path& path);
 // Empty only when there is no such file; any other failure still throws.
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path);

@@ -54,8 +54,8 @@ DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path)) {
     // A file system without locks is no reason to refuse to play.
     if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lock);
-        throw std::runtime_error("The data folder " + _path.string() +
-                                 " is in use: the game is already running");
+        throw DataFolderInUse("The data folder " + _path.string() +
+                              " is in use: the game is already running");
     }
 }
 

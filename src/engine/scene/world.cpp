@@ -53,13 +53,19 @@ void World::Step(double seconds) {
     DestroyDoomed();
     RunFirstFrameHooks();
     Guarded([this] { OnLayout.Raise(); });
-    if (_failure) {
-        std::rethrow_exception(std::exchange(_failure, nullptr));
+    std::exception_ptr failure;
+    {
+        const std::scoped_lock lock(_failureMutex);
+        failure = std::exchange(_failure, nullptr);
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 
 void World::Fail(std::exception_ptr failure) {
-    if (!std::exchange(_failed, true)) {
+    const std::scoped_lock lock(_failureMutex);
+    if (!_failed.exchange(true)) {
         _failure = std::move(failure);
         RequestQuit();
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/container.hpp"
@@ -39,7 +41,8 @@ public:
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
     // Ends the game for a failure that it cannot go on from: asks to quit, and the frame's `Step` throws
-    // the failure to whoever steps the world, as making the game would have thrown it.
+    // the failure to whoever steps the world, as making the game would have thrown it. Only the first
+    // failure counts. Safe on any thread.
     void Fail(std::exception_ptr failure);
     bool HasFailed() const { return _failed; }
 
@@ -76,8 +79,9 @@ private:
     PhaseList _lateUpdate{Component::LateUpdatePhase, &Component::LateUpdate};
     std::vector<Ref<Node>> _doomedNodes;
     std::vector<Ref<Component>> _doomedComponents;
-    bool _quitRequested = false;
-    bool _failed = false;
+    std::atomic<bool> _quitRequested = false;
+    std::atomic<bool> _failed = false;
+    std::mutex _failureMutex;
     std::exception_ptr _failure;  // until `Step` throws it
     bool _shutDown = false;
 };

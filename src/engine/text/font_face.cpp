@@ -50,18 +50,20 @@ FontFace& FontFace::Of(std::string_view fontName) {
     if (!font && !faces.Default) {
         faces.Default = Require<FontAsset>(DefaultFont);
     }
-    const std::filesystem::path& file = (font ? font : faces.Default)->File;
-    return faces.ByFile.try_emplace(file, file).first->second;
+    const AssetPtr<FontAsset>& chosen = font ? font : faces.Default;
+    return faces.ByFile.try_emplace(chosen->File, chosen).first->second;
 }
 
-FontFace::FontFace(const std::filesystem::path& file) : _pixelSize(MeasuringSize) {
+FontFace::FontFace(AssetPtr<FontAsset> font) : _asset(std::move(font)), _pixelSize(MeasuringSize) {
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("Cannot start the text renderer: ") + TTF_GetError());
     }
-    _font.reset(TTF_OpenFont(file.c_str(), _pixelSize));
+    const std::string& bytes = _asset->Bytes;
+    _font.reset(
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, _pixelSize));
     if (!_font) {
         TTF_Quit();
-        throw std::runtime_error("Cannot open the font " + file.string());
+        throw std::runtime_error("Cannot open the font " + _asset->File.string());
     }
     TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
 }

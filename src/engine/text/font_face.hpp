@@ -28,7 +28,7 @@ public:
     // of the renderer's own default font, which the catalogue holds, while the registry finds none.
     static FontFace& Of(std::string_view fontName);
 
-    explicit FontFace(const std::filesystem::path& file);
+    explicit FontFace(AssetPtr<FontAsset> font);
 
     bool HasGlyph(char32_t character) const;
     // In font sizes.
@@ -42,6 +42,7 @@ private:
 
     void SetPixelSize(int pixelSize);
 
+    AssetPtr<FontAsset> _asset;  // the renderer reads its bytes for as long as the face is open
     std::unique_ptr<_TTF_Font, Closer> _font;
     int _pixelSize;
     std::unordered_map<char32_t, float> _advances;

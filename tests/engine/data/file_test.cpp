@@ -1,9 +1,14 @@
 #include "engine/data/file.hpp"
 
 #include <cerrno>
+#include <future>
 #include <system_error>
+#include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/temporary_folder.hpp"
 
@@ -60,6 +65,22 @@ TEST_F(FileTest, FaultsFailTheCallsThatTheyChooseAsTheSystemWould) {
         EXPECT_EQ(ReadFile(_file), "saved");
     }
     EXPECT_EQ(ReadFile(_file), "saved");
+}
+
+// A pipe would hold the reader until something writes to it; it fails at once instead, as would any other
+// file that is not a regular one.
+TEST_F(FileTest, AnythingButARegularFileFailsAsOneThatCannotBeRead) {
+    using namespace std::chrono_literals;
+    ASSERT_EQ(mkfifo(_file.c_str(), 0644), 0);
+    std::promise<int> error;
+    std::future<int> read = error.get_future();
+    std::thread reader([&] { error.set_value(ErrorOf([&] { ReadFileIfExists(_file, 2); })); });
+    if (read.wait_for(5s) != std::future_status::ready) {
+        close(open(_file.c_str(), O_WRONLY | O_NONBLOCK));  // lets a reader that waits for a writer go
+    }
+    reader.join();
+    EXPECT_EQ(read.get(), EINVAL);
+    EXPECT_EQ(ErrorOf([&] { ReadFile(_folder.Path()); }), EINVAL);
 }
 
 TEST_F(FileTest, WhatIsPutAsideNeverReplacesAnEarlierCopy) {
