@@ -85,6 +85,10 @@ struct Unbringable {
     std::function<void(engine::Json& steps)> Change;
 };
 
+void PrintTo(const Unbringable& change, std::ostream* out) {
+    *out << change.Name;
+}
+
 const Unbringable UnbringableEvents[] = {
     {"PlayStepPointsAtTheHomeTab",
      [](engine::Json& steps) {
