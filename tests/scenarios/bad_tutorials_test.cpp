@@ -96,6 +96,14 @@ const Unbringable UnbringableEvents[] = {
          highlight.Set("target", "metaBottomPanel");
          highlight.Set("element", "Home");
      }},
+    {"HomeStepPointsAtTheUpgradesTab",
+     [](engine::Json& steps) {
+         steps.Items().at(2).Find("highlights")->Items().at(0).Set("element", "Upgrades");
+     }},
+    {"TabStepWaitsForTheLoad",
+     [](engine::Json& steps) {
+         steps.Items().at(0).Set("completeCondition", engine::Json::Parse(R"({"type": "startLoad"})"));
+     }},
     {"CardStepWaitsForThePinToStop",
      [](engine::Json& steps) { steps.Items().at(1).Find("completeCondition")->Set("target", "stopMove"); }},
 };
