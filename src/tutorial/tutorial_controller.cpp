@@ -86,7 +86,7 @@ std::uint64_t TutorialController::PressesSoFar() const {
     return engine::InputModule::Presses() + _answeredTaps;
 }
 
-bool TutorialController::WaitsForAPress(const TutorialModel& tutorial) const {
+bool TutorialController::WaitsForAnyPressToStartAgain(const TutorialModel& tutorial) const {
     const auto ended = _pressesAtEnd.find(&tutorial);
     return ended != _pressesAtEnd.end() && ended->second == PressesSoFar();
 }
@@ -217,7 +217,7 @@ void TutorialController::CheckTutorialForType(StartConditionType kind,
     for (const auto snapshot = _liveTutorialsDictionary[kind]; const TutorialModel* tutorial : snapshot) {
         if (std::ranges::count(_justFailed, tutorial) > 0 ||
             (IsCompleted(tutorial->id) && !tutorial->isRepeating) ||
-            (tutorial->isRepeating && WaitsForAPress(*tutorial))) {
+            (tutorial->isRepeating && WaitsForAnyPressToStartAgain(*tutorial))) {
             continue;
         }
         for (const auto& condition : tutorial->startConditions) {

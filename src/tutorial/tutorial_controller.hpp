@@ -113,7 +113,7 @@ private:
     void RemoveFromLive(const TutorialModel& tutorial);
     bool IsCompleted(const std::string& id) const;
     std::uint64_t PressesSoFar() const;
-    bool WaitsForAPress(const TutorialModel& tutorial) const;
+    bool WaitsForAnyPressToStartAgain(const TutorialModel& tutorial) const;
     template <class Condition>
     void CheckTutorialForType(StartConditionType kind, const std::function<bool(const Condition&)>& extraTest,
                               void (TutorialController::*action)(const TutorialModel&));
@@ -185,7 +185,7 @@ private:
     // holds the input and starts again at its own end, or two that hand over to each other, would otherwise
     // never leave the player a frame with the input free.
     std::map<const TutorialModel*, std::uint64_t> _pressesAtEnd;
-    std::uint64_t _answeredTaps = 0;  // the taps that ended soft steps
+    std::uint64_t _answeredTaps = 0;  // the taps that ended soft steps while the input was free
     int _currentStepIndex = 0;
     bool _activated = false;
     bool _startLocked = false;

@@ -182,7 +182,11 @@ void TutorialController::handler_softDelegateClick() {
     if (!_checkSoftTutor || engine::Time::Frame() == _softArmedFrame) {
         return;
     }
-    ++_answeredTaps;
+    // A tap under a held input answers the tutorial and gives the player no frame of their own: two repeating
+    // tutorials of a tap each would otherwise hand over to each other without end.
+    if (_inputMustBeActive) {
+        ++_answeredTaps;
+    }
     _soundManager.Play(AudioClipType::button, {.Mixer = AudioMixerType::Sound});
     _view->SoftStepCallback(nullptr);
     _checkSoftTutor = false;

@@ -1,4 +1,5 @@
 #include "engine/core/time.hpp"
+#include "engine/input/input_module.hpp"
 #include "engine/input/pointer.hpp"
 #include "engine/ui/reach.hpp"
 #include "engine/ui/selectable.hpp"
@@ -18,8 +19,9 @@ constexpr float LookEvery = 0.1f;  // seconds
 
 // Whatever the table says, a step that holds the player's input lets it go in time: once none of the targets
 // that it asks the player to press can be pressed for a while (gone, covered by a window, hidden, never
-// shown), or once it has offered nothing to press for `HeldOverNothingPatience` (it waits for what may never
-// come), it gives up. A tap or the clock ends soft and time-out steps.
+// shown), once it has offered nothing to press for `HeldOverNothingPatience` (it waits for what may never
+// come), or once that long has passed since the player pressed what it lets through without its event
+// coming (a target that cannot bring it), it gives up. A tap or the clock ends soft and time-out steps.
 engine::Task<> TutorialController::WatchTargets(const Step& step, Token token) {
     const ConditionType type = step.completeCondition->type;
     if (type == ConditionType::soft || type == ConditionType::timeOut) {
@@ -29,6 +31,9 @@ engine::Task<> TutorialController::WatchTargets(const Step& step, Token token) {
         std::ranges::any_of(step.highlights, [](const auto& highlight) { return AsksForAPress(*highlight); });
     std::optional<double> outOfReachSince;
     std::optional<double> heldSince;
+    // While the step holds the input, only what it lets through takes presses.
+    std::uint64_t presses = engine::InputModule::Presses();
+    std::optional<double> pressedInVainSince;
     const auto giveUp = [this](std::string_view why) {
         _logger.LogWarn(
             fmt::format("Tutorial {} step {} gives up: {}", _currentTutorial->id, _currentStepIndex, why));
@@ -40,14 +45,26 @@ engine::Task<> TutorialController::WatchTargets(const Step& step, Token token) {
             co_return;
         }
         const double now = engine::Time::UnscaledNow();
+        const std::uint64_t pressesNow = engine::InputModule::Presses();
+        if (_inputMustBeActive) {
+            pressedInVainSince.reset();
+        } else if (pressesNow != presses && !pressedInVainSince) {
+            pressedInVainSince = now;
+        }
+        presses = pressesNow;
         if (!HoldsOverNothing()) {
             heldSince.reset();
         } else if (!heldSince) {
             heldSince = now;
-        } else if (now - *heldSince >= HeldOverNothingPatience) {
+        }
+        const bool heldTooLong = heldSince && now - *heldSince >= HeldOverNothingPatience;
+        const bool pressedTooLong =
+            pressedInVainSince && now - *pressedInVainSince >= HeldOverNothingPatience;
+        if (heldTooLong || pressedTooLong) {
             // Nor does it come back in this session to hold the player again, repeating or not.
             RemoveFromLive(*_currentTutorial);
-            giveUp("it holds the input over nothing to press");
+            giveUp(heldTooLong ? "it holds the input over nothing to press"
+                               : "what it lets through was pressed and did not bring its event");
             co_return;
         }
         if (!asksForAPress || !TargetsOutOfReach(step)) {

@@ -89,6 +89,18 @@ protected:
         return *Step(table, step).Find("completeCondition");
     }
 
+    // The roll step with this many copies of its highlight.
+    static std::function<void(engine::Json&)> RollHighlights(std::size_t count) {
+        return [count](engine::Json& table) {
+            const engine::Json highlight = RollHighlight(table);
+            engine::Json highlights = engine::Json::MakeArray();
+            for (std::size_t copy = 0; copy < count; ++copy) {
+                highlights.Push(highlight);
+            }
+            Step(table, 1).Set("highlights", highlights);
+        };
+    }
+
     const ScreenRig rig;
     const engine::Json Shipped =
         engine::Json::Parse(engine::Require<engine::TextAsset>("tutorials")->Text, "tutorials");
@@ -147,6 +159,7 @@ TEST_F(ChangedTutorials, WhatTheGameCannotRunThroughToItsEndIsRefused) {
         {"a start condition of a kind that the game has not", set(onStart, "type", 7)},
         {"a start condition on no panel", set(onStart, "id", "noSuchPanel")},
         {"a start condition in no scene", set(onStart, "currentScene", "Board")},
+        {"more highlights than a step may have", RollHighlights(MostHighlights + 1)},
         {"a tutorial without an id", [](engine::Json& table) { FirstTutorial(table).Erase("id"); }},
         {"more tutorials than a player goes through",
          [](engine::Json& table) {
@@ -185,6 +198,7 @@ TEST_F(ChangedTutorials, ARetuneThatPlaysIsTaken) {
          }},
         {"a repeating first roll",
          [](engine::Json& table) { FirstTutorial(table).Set("isRepeating", true); }},
+        {"as many highlights as a step may have", RollHighlights(MostHighlights)},
         {"another event", [](engine::Json& table) { Condition(table, 1).Set("target", "stopMove"); }},
         // The holes' sizes saturate, and the search is cut.
         {"every number at 2147483647", [](engine::Json& table) { EveryNumberAtTheLimit(table); }},

@@ -309,6 +309,10 @@ TEST_F(Tutorials, NoSearchForATargetOutlastsTheBound) {
 // again; a step that gives the input back may wait as long as it likes.
 TEST_F(Tutorials, AStepThatHoldsTheInputOverNothingLetsItGoAfterTheBound) {
     ShowPanel(UiPanel::CoreProgressBar);
+    engine::Node& something = engine::Node::Create("Something", &views.GetCanvas().GetNode());
+    something.Size = {300, 200};
+    something.AddComponent<engine::Image>();
+    something.AddComponent<engine::Button>();
     const std::string never = R"("completeCondition": {"type": "openWindow", "target": "upgradesWindow"}, )";
     const std::string repeating = R"("isRepeating": true, )";
     const struct {
@@ -334,6 +338,7 @@ TEST_F(Tutorials, AStepThatHoldsTheInputOverNothingLetsItGoAfterTheBound) {
         EXPECT_FALSE(InputEnabled());
         rig.Seconds(2);
         ExpectLetGo();
+        rig.Tap("Something");  // as a repeating tutorial waits for
         Start("go");
         EXPECT_EQ(tutorial.CurrentTutorial(), nullptr) << "it held the player over nothing once already";
     }
@@ -372,6 +377,44 @@ TEST_F(Tutorials, RepeatingTutorialsThatFailAtOnceAreEachTriedOnceAndLetTheGameG
         Start("go");
         EXPECT_EQ(started, 2 * count) << "each start after a press tries them again";
         tutorial.TutorialStart.Unsubscribe(*this);
+    }
+}
+
+// Mend: a tap that ends a step while the input is held answers the tutorial and leaves the player no frame of
+// their own: two repeating tutorials of a tap each, which start each other, run once each and let the player
+// go. A tap over a free input is the player's own press, after which they may start again.
+TEST_F(Tutorials, ATapUnderAHeldInputIsNoPressThatLetsARepeatingTutorialStartAgain) {
+    ShowPanel(UiPanel::CoreProgressBar);
+    const struct {
+        const char* Name;
+        std::string Step;
+        int Runs;  // after two taps
+    } cases[] = {
+        {"held", R"({"completeCondition": {"type": "soft"}, )" + std::string(Dimmed) + "}", 2},
+        {"free", R"({"completeCondition": {"type": "soft"}})", 3},
+    };
+    for (const auto& [name, step, runs] : cases) {
+        SCOPED_TRACE(name);
+        Load(fmt::format(R"({{"Tutorials": [
+            {{"id": "a", "isRepeating": true, "steps": [{0}],
+              "startConditions": [{{"type": "custom", "eventName": "go"}}, {{"type": "world"}}]}},
+            {{"id": "b", "isRepeating": true, "steps": [{0}], "startConditions": [{{"type": "world"}}]}}]}})",
+                         step));
+        int started = 0;
+        tutorial.TutorialStart.Subscribe(*this, [&started] { ++started; });
+        Start("go");
+        for (int tap = 0; tap < 2; ++tap) {
+            rig.Seconds(1);
+            rig.Press({20, 20});  // where nothing takes a press
+            rig.Frames(1);
+            rig.Release();
+        }
+        rig.Seconds(1);
+        EXPECT_EQ(started, runs);
+        EXPECT_EQ(tutorial.CurrentTutorial() == nullptr, runs == 2);
+        EXPECT_TRUE(InputEnabled());
+        tutorial.TutorialStart.Unsubscribe(*this);
+        tutorial.StopTutorial();
     }
 }
 
@@ -462,6 +505,28 @@ TEST_F(TutorialTargets, AStepOverATargetThatCanBePressedWaitsForThePressWithoutE
     rig.Seconds(0.5);
     ExpectLetGo();
     EXPECT_THAT(Completed(), Contains("t"));
+}
+
+// Mend: a target that cannot bring the step's event, once the player has pressed it, lets the player go when
+// the bound has passed since that first press, and the tutorial does not come back in the session.
+TEST_F(TutorialTargets, ATargetThatWasPressedWithoutBringingTheEventLetsThePlayerGoAfterTheBound) {
+    ShowPanelWithButton();
+    Load(Table(R"({"completeCondition": {"type": "customEvent", "target": "other"},
+                   "highlights": [{"type": "gui", "target": "coreProgressBar", "element": "x",
+                                   "checkTargetAlive": false}]})",
+               R"("isRepeating": true, )"));
+    Start("go");
+    rig.Seconds(5);
+    rig.Tap("Press");
+    rig.Seconds(TutorialController::HeldOverNothingPatience - 1);
+    ASSERT_NE(tutorial.CurrentTutorial(), nullptr);
+    EXPECT_FALSE(InputEnabled());
+    rig.Tap("Press");  // pressing on does not put it off
+    rig.Seconds(2);
+    ExpectLetGo();
+    rig.Tap("Press");
+    Start("go");
+    EXPECT_EQ(tutorial.CurrentTutorial(), nullptr) << "it held the player so once already";
 }
 
 TEST_F(TutorialTargets, APressDuringTheStepsDelayCompletesItOnceTheDelayIsOver) {

@@ -166,33 +166,48 @@ std::string Monkey::Check() {
 }
 
 // A way on is a control that a finger can reach: a roll button, a button of a window or a popup, the home
-// screen's play button and tabs, the consent window, what a tutorial that holds the input lets through, or
-// the screen itself when a tutorial or the rank-up panel waits for a tap anywhere. A tutorial that merely
-// shows is none. A fight that goes on is a way on too, but the controls that stay on screen through one are
-// not.
+// screen's play button and tabs, the consent window, or the screen itself when the rank-up panel waits for a
+// tap anywhere. A tutorial that merely shows is none. One that holds the input, or waits for a tap, is
+// answered as a player would, by pressing what it lets through or tapping the screen, and is a way on only
+// once that has let the player go: what it lets through may bring nothing, and tapping may only start the
+// next. A fight that goes on is a way on too, but the controls that stay on screen through one are not.
 bool Monkey::OffersAWayOn() {
     const GameStatus status = _driver->Status();
     if (status.Loading) {
         return false;
     }
     const auto& tutorial = _game->Services().Get<TutorialController>();
-    if (status.Tutorial && tutorial.WaitsForTap()) {
-        return true;
+    if (status.Tutorial &&
+        (tutorial.WaitsForTap() || !_game->Services().Get<IInputController>().GetInputEnabled())) {
+        AnswerTutorial(tutorial.WaitsForTap());
+        return false;
     }
     if (const auto* rankUp = _game->Services().Get<IViewManager>().Get<LevelUpPanel>(UiPanel::LevelUpPanel);
         rankUp && rankUp->WaitsForTap()) {
         return true;
     }
-    const bool tutorialHolds =
-        status.Tutorial && !_game->Services().Get<IInputController>().GetInputEnabled();
     const bool fighting = std::ranges::find(status.Windows, Window::BattleWindow) != status.Windows.end();
     return std::ranges::any_of(_driver->Buttons(), [&](const SeenButton& button) {
-        return (tutorialHolds && !IsControl(button)) || BelongsTo(button, "DicePanel/RollButton") ||
-               IsOnWindow(button, status.Windows) || (!fighting && IsOnPopup(button, status.Panels)) ||
+        return BelongsTo(button, "DicePanel/RollButton") || IsOnWindow(button, status.Windows) ||
+               (!fighting && IsOnPopup(button, status.Panels)) ||
                (status.Scene == Scene::Meta &&
                 (BelongsTo(button, "PlayButton") || BelongsTo(button, "MetaBottomPanel"))) ||
                status.Scene == Scene::NONE;
     });
+}
+
+// What a tutorial lets through is its target; the speed, pause and settings buttons change nothing of it.
+void Monkey::AnswerTutorial(bool tap) {
+    const engine::Vec2 size(_game->Options().Size);
+    if (tap) {
+        _driver->Tap(size * engine::Vec2(0.5f, 0.3f));
+        return;
+    }
+    std::vector<SeenButton> targets = _driver->Buttons();
+    std::erase_if(targets, [](const SeenButton& button) { return IsControl(button); });
+    if (!targets.empty()) {
+        _driver->Tap(targets[Between<std::size_t>(0, targets.size() - 1)].Position);
+    }
 }
 
 void Monkey::WatchFights() {

@@ -60,6 +60,7 @@ private:
     // Empty when the game offers a way on within `Grace` seconds, else what it shows instead.
     std::string Check();
     bool OffersAWayOn();
+    void AnswerTutorial(bool tap);
     void WatchFights();
     double Played() const { return _played + (_driver ? _driver->Time() : 0); }
     template <class Number>

@@ -108,7 +108,7 @@ void JudgeStartConditions(const TutorialModel& tutorial, ContentProblems& proble
 
 // Whether the step waits for what only the player's press brings, though it holds the input, offers nothing
 // to press and has no action that might bring it.
-bool WaitsForAPressThatCannotCome(const Step& step, bool holdsInput) {
+bool WaitsForAnEventThatOnlyAPressBrings(const Step& step, bool holdsInput) {
     if (!holdsInput || step.action || !step.completeCondition ||
         step.completeCondition->type != ConditionType::customEvent) {
         return false;
@@ -141,7 +141,7 @@ double JudgeSteps(const TutorialModel& tutorial, ContentProblems& problems) {
             problems.push_back(fmt::format("{} step {}: {}", tutorial.id, index, what));
         };
         holdsInput = HoldsInputOnceShown(step, holdsInput);
-        if (WaitsForAPressThatCannotCome(step, holdsInput)) {
+        if (WaitsForAnEventThatOnlyAPressBrings(step, holdsInput)) {
             fault(fmt::format(
                 "it holds the input over nothing to press and waits for \"{}\", which only a press "
                 "brings",
