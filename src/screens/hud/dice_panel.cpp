@@ -135,6 +135,10 @@ void DicePanel::DropTimer() {
 }
 
 void DicePanel::RollNext() {
+    if (!_gamePlayController->CanRoll(
+            1)) {  // paused, say: a press that rolls nothing leaves the hint as it is
+        return;
+    }
     _signalBus->Fire(TutorialSignal{"roll_dice"});
     _diceController->RollNext(0);
     if (_needTutor) {
