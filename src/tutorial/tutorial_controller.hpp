@@ -137,7 +137,7 @@ private:
     engine::Task<> RunStep(Token token);
     void CompleteStep();
     void SubscribeCompletion(const Step& step, Token token);
-    void StepEventCame(Token token, bool byThePlayer = true);
+    void StepEventCame(Token token, bool byTheGame = false);  // by itself, not of a press
     engine::Task<> EndOnceRead(Token token);
     bool BubbleBeingRead() const;
     static void HoldBoard(bool hold);

@@ -284,7 +284,7 @@ void TutorialController::SubscribeCompletion(const Step& step, Token token) {
                 _stepHandlers,
                 [this, token, target = step.completeCondition->target](const TutorialSignal& signal) {
                     if (IsCurrent(token) && CompareString(signal.EventName, target)) {
-                        StepEventCame(token, !ComesWithoutAPress(signal.EventName));
+                        StepEventCame(token, ComesWithoutAPress(signal.EventName));
                     }
                 });
             break;
@@ -300,13 +300,13 @@ void TutorialController::SubscribeCompletion(const Step& step, Token token) {
     }
 }
 
-void TutorialController::StepEventCame(Token token, bool byThePlayer) {
+void TutorialController::StepEventCame(Token token, bool byTheGame) {
     if (token == _waitingOutDelay) {
         _heardInDelay = token;
-    } else if (byThePlayer) {
-        CompleteStep();
-    } else {
+    } else if (byTheGame) {
         EndOnceRead(token);
+    } else {
+        CompleteStep();
     }
 }
 

@@ -135,8 +135,8 @@ void DicePanel::DropTimer() {
 }
 
 void DicePanel::RollNext() {
-    if (!_gamePlayController->CanRoll(
-            1)) {  // paused, say: a press that rolls nothing leaves the hint as it is
+    // A press that rolls nothing (the game is paused, say) leaves the tutorial and the hint as they are.
+    if (!_gamePlayController->CanRoll(1)) {
         return;
     }
     _signalBus->Fire(TutorialSignal{"roll_dice"});
