@@ -9,6 +9,8 @@ struct TutorialActivity {
     static TutorialActivity& Current() { return engine::PerGame<TutorialActivity>(); }
 
     bool IsTutorialActive = false;
+    // A step waits for a tap, or for its bubble to have been read: the board must not go on under it.
+    bool HoldsBoard = false;
 };
 
 }  // namespace moraine

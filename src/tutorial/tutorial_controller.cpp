@@ -59,6 +59,7 @@ TutorialController::TutorialController(
 TutorialController::~TutorialController() {
     Cancel();
     TutorialActivity::Current().IsTutorialActive = false;
+    HoldBoard(false);
 }
 
 bool TutorialController::IsTutorialActive() {
@@ -477,6 +478,7 @@ void TutorialController::DeActivate(bool success) {
     // Whatever the ended step still has waiting must not touch what comes next.
     ++_token;
     _stepHandlers.Cancel();
+    HoldBoard(false);
     _view->SoftStepCallback(nullptr);
     _view->HideBlackScreen(0.3f);
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     // control, no tap, no clock. Well above the one such wait of the shipped table, the pin's walk at the
     // tutorial's pace: 6 cells at most (4.7 s), and the end of a lap on the way (2.8 s).
     static constexpr double HeldOverNothingPatience = 30;
+    // The least that a step's bubble stays on screen when the game or the clock ends the step, so that it can
+    // be read: the step waits for it, and holds the board meanwhile. A tap puts it away sooner.
+    static constexpr double BubbleReadingSeconds = 2;
 
     TutorialController(IViewManager& viewManager, ISceneManager& sceneManager,
                        IResourceManager& resourceManager, IConfigsController& configsController,
@@ -133,7 +137,11 @@ private:
     engine::Task<> RunStep(Token token);
     void CompleteStep();
     void SubscribeCompletion(const Step& step, Token token);
-    void StepEventCame(Token token);
+    void StepEventCame(Token token, bool byTheGame = false);  // by itself, not of a press
+    engine::Task<> EndOnceRead(Token token);
+    bool BubbleBeingRead() const;
+    static void HoldBoard(bool hold);
+    class BubbleOnItsWay;
     engine::Task<> WatchTargets(const Step& step, Token token);
     bool TargetsOutOfReach(const Step& step) const;
     bool HoldsOverNothing() const;
@@ -197,6 +205,10 @@ private:
     Token _waitingOutDelay = 0;  // the step whose event, heard in its delay, completes it after
     Token _heardInDelay = 0;
     bool _actionRunning = false;
+    // Of the current step: bubbles that are yet to show (searches aside), and when the last one showed.
+    int _bubblesOnTheirWay = 0;
+    std::optional<double> _bubbleShownAt;
+    Token _readingToken = 0;  // the step that waits for its bubble to be read
     // The elements found for the current step's highlights that may take presses.
     struct FoundElement {
         const StepHighlight* Highlight = nullptr;

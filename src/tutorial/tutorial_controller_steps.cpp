@@ -10,6 +10,7 @@
 #include "presentation/sound/sound_manager.hpp"
 #include "presentation/views/i_view_manager.hpp"
 #include "tutorial/model/tutorials_rules.hpp"
+#include "tutorial/tutorial_activity.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "tutorial/tutorial_gui_helper.hpp"
 #include "tutorial/tutorial_signals.hpp"
@@ -33,6 +34,31 @@ engine::Task<> HideThenDestroy(engine::Ref<ArrowPresenter> arrow) {
 }
 
 }  // namespace
+
+// Counts a bubble of the current step as coming, from its highlight's start to its showing.
+class TutorialController::BubbleOnItsWay {
+public:
+    BubbleOnItsWay(TutorialController& controller, Token token, bool counts)
+        : _controller(controller), _token(token), _counts(counts) {
+        if (_counts) {
+            ++_controller._bubblesOnTheirWay;
+        }
+    }
+    BubbleOnItsWay(const BubbleOnItsWay&) = delete;
+    BubbleOnItsWay& operator=(const BubbleOnItsWay&) = delete;
+    ~BubbleOnItsWay() { Drop(); }
+
+    void Drop() {
+        if (std::exchange(_counts, false) && _controller._token == _token) {
+            --_controller._bubblesOnTheirWay;
+        }
+    }
+
+private:
+    TutorialController& _controller;
+    Token _token;
+    bool _counts;
+};
 
 void TutorialController::SendStepStatistic(const char* action) {
     _statisticActionsController.SendActionsEvent(
@@ -58,6 +84,8 @@ engine::Task<> TutorialController::RunStep(Token token) {
     const Step* step = CurrentStep();
     _stepTargets.clear();
     _actionRunning = false;
+    _bubblesOnTheirWay = 0;
+    _bubbleShownAt.reset();
     bool listening = false;
     if (step) {
         SendStepStatistic("start");
@@ -91,6 +119,7 @@ engine::Task<> TutorialController::RunStep(Token token) {
         CompleteStep();
         co_return;
     }
+    HoldBoard(step->completeCondition && step->completeCondition->type == ConditionType::soft);
     Activate(needBlack);
     // A step that cannot complete would hold the player for good.
     CheckStepCanComplete(*step);
@@ -178,6 +207,10 @@ bool TutorialController::WaitsForTap() const {
 }
 
 void TutorialController::handler_softDelegateClick() {
+    if (IsCurrent(_readingToken)) {  // the player puts the bubble away
+        CompleteStep();
+        return;
+    }
     // The release that ended the previous step is not a tap on this one.
     if (!_checkSoftTutor || engine::Time::Frame() == _softArmedFrame) {
         return;
@@ -197,6 +230,7 @@ void TutorialController::CompleteStep() {
     ++_token;
     _stepHandlers.Cancel();
     _checkSoftTutor = false;
+    HoldBoard(false);
     _view->StopWatching();
     if (_currentTutorial) {
         SendStepStatistic("finish");
@@ -254,7 +288,7 @@ void TutorialController::SubscribeCompletion(const Step& step, Token token) {
                 _stepHandlers,
                 [this, token, target = step.completeCondition->target](const TutorialSignal& signal) {
                     if (IsCurrent(token) && CompareString(signal.EventName, target)) {
-                        StepEventCame(token);
+                        StepEventCame(token, ComesWithoutAPress(signal.EventName));
                     }
                 });
             break;
@@ -270,18 +304,44 @@ void TutorialController::SubscribeCompletion(const Step& step, Token token) {
     }
 }
 
-void TutorialController::StepEventCame(Token token) {
+void TutorialController::StepEventCame(Token token, bool byTheGame) {
     if (token == _waitingOutDelay) {
         _heardInDelay = token;
+    } else if (byTheGame) {
+        EndOnceRead(token);
     } else {
         CompleteStep();
     }
 }
 
+// What the game or the clock ends waits for the step's bubble to have been on screen for
+// `BubbleReadingSeconds`: the pin's walk, for one, can be over before the bubble is read.
+engine::Task<> TutorialController::EndOnceRead(Token token) {
+    if (BubbleBeingRead()) {
+        _readingToken = token;
+        HoldBoard(true);
+        while (IsCurrent(token) && BubbleBeingRead()) {
+            co_await engine::NextFrame();
+        }
+    }
+    if (IsCurrent(token)) {
+        CompleteStep();
+    }
+}
+
+bool TutorialController::BubbleBeingRead() const {
+    return _bubblesOnTheirWay > 0 ||
+           (_bubbleShownAt && engine::Time::Now() - *_bubbleShownAt < BubbleReadingSeconds);
+}
+
+void TutorialController::HoldBoard(bool hold) {
+    TutorialActivity::Current().HoldsBoard = hold;
+}
+
 engine::Task<> TutorialController::TimeOutTutorial(float timeOut, Token token) {
     co_await engine::Delay(timeOut);
     if (IsCurrent(token)) {
-        CompleteStep();
+        EndOnceRead(token);
     }
 }
 
@@ -297,6 +357,7 @@ float TutorialController::BubbleDelay(const StepHighlight& highlight) const {
 
 engine::Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> highlight,
                                                  int additionalDelay, Token token) {
+    BubbleOnItsWay coming(*this, token, highlight->bubbleLocaleId.has_value());
     co_await engine::Delay(additionalDelay / 1000.f);
     if (!IsCurrent(token)) {
         co_return;
@@ -307,6 +368,7 @@ engine::Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> 
             ShowBubble(highlight, _cameraManager.MainCamera().Position, BubbleDelay(gui), token);
             co_return;
         }
+        coming.Drop();  // a search may take long, and a step that the game ends meanwhile shows nothing
         const engine::Ref<engine::Node> element =
             co_await _tutorialGuiHelper.FindGuiElement(gui.target, gui.element, SearchSeconds(gui));
         if (!IsCurrent(token)) {
@@ -350,6 +412,7 @@ engine::Task<> TutorialController::ShowBubble(std::shared_ptr<StepHighlight> hig
     if (!highlight->bubbleLocaleId) {
         co_return;
     }
+    const BubbleOnItsWay coming(*this, token, true);
     if (!co_await SafeDelay(delay, token)) {
         co_return;
     }
@@ -361,6 +424,7 @@ engine::Task<> TutorialController::ShowBubble(std::shared_ptr<StepHighlight> hig
     position += highlight->bubbleOffset.Value();
     _view->ShowBubbleWithoutCharacter(position, *highlight->bubbleLocaleId, highlight->useAnchors,
                                       highlight->bubbleOnlyText, highlight->onlyTextWidth);
+    _bubbleShownAt = engine::Time::Now();
 }
 
 engine::Task<> TutorialController::AddAfterTutorialArrow(AfterTutorialPointerConfig config) {

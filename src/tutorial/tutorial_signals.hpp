@@ -28,6 +28,10 @@ inline bool SameTutorialName(std::string_view a, std::string_view b) {
 constexpr std::string_view StopMoveEvent = "stopMove";
 constexpr std::string_view ActionCompleteEvent = "ActionComplete";
 
+inline bool ComesWithoutAPress(std::string_view event) {
+    return SameTutorialName(event, StopMoveEvent) || SameTutorialName(event, ActionCompleteEvent);
+}
+
 // A named game event on the signal bus. It starts the tutorial that waits for that name.
 struct TutorialStartSignal {
     std::string EventName;

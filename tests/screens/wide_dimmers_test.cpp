@@ -25,10 +25,11 @@ struct Dimmed {
     const char* Name;
     bool Tutorial;
     std::function<void(LevelRig&)> Open;
+    double MostLeft = 0.5;  // of the bars' brightness
 };
 
-// Whatever dims a level dims the bars beside its canvas as well: the tutorial with its spotlight, the
-// backdrop behind a window, a popup's own, the card offer's and the rating window's.
+// Whatever dims a level dims the bars beside its canvas as well: the tutorial with its spotlight, the pause's
+// shade, the backdrop behind a window, a popup's own, the card offer's and the rating window's.
 TEST(WideDimmers, DimTheBarsBesideTheCanvas) {
     const Dimmed cases[] = {
         {"the tutorial", true,
@@ -36,6 +37,8 @@ TEST(WideDimmers, DimTheBarsBesideTheCanvas) {
              rig.Seconds(4.5);  // the welcome, which dims nothing, and the roll's step, which does
              ASSERT_TRUE(TutorialActivity::Current().IsTutorialActive);
          }},
+        {"the pause, a light shade", false, [](LevelRig& rig) { rig.Tap("PauseButton/SafeArea/Button"); },
+         0.85},
         {"the pause window", false, [](LevelRig& rig) { rig.Views().Show(Window::KarstSettingsPanel); }},
         {"the exit popup", false, [](LevelRig& rig) { rig.Views().Show(UiPanel::CoreSettingsPopup); }},
         {"the level-end window", false,
@@ -54,7 +57,7 @@ TEST(WideDimmers, DimTheBarsBesideTheCanvas) {
         ASSERT_GT(bare, 12 * 3 * 60) << "the bars show the level's backdrop";
         dimmed.Open(rig);
         rig.Seconds(1.5);
-        EXPECT_LT(BarsBrightness(rig.Game.Capture()), bare / 2);
+        EXPECT_LT(BarsBrightness(rig.Game.Capture()), bare * dimmed.MostLeft);
     }
 }
 

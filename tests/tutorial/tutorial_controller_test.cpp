@@ -16,6 +16,7 @@
 #include "tests/presentation/views/stand_in_views.hpp"
 #include "tutorial/targets/tutorial_button_click_complete_condition.hpp"
 #include "tutorial/targets/tutorial_window_hub.hpp"
+#include "tutorial/tutorial_activity.hpp"
 #include "tutorial/tutorial_gui_helper.hpp"
 #include "tutorial/tutorial_signals.hpp"
 #include "tutorial/views/tutorial_view_controller.hpp"
@@ -137,6 +138,62 @@ TEST_F(Tutorials, TheTapThatEndsAStepDoesNotAlsoEndTheNextTapStep) {
     rig.Tap("Next");
     rig.Frames(2);
     EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+}
+
+// Mend: a step that the pin's stop ended took its bubble with it, 0.3 s after it showed, and a step that
+// waited for a tap left the board to go on under it. What the game or the clock ends waits until the bubble
+// has been up for 2 s, or is tapped away, and holds the board meanwhile, as a step that waits for a tap does;
+// an event of the player's press ends the step at once.
+TEST_F(Tutorials, ABubbleStaysToBeReadAndHoldsTheBoardMeanwhile) {
+    const auto step = [](const std::string& condition) {
+        return R"({"completeCondition": )" + condition +
+               R"(, "highlights": [{"type": "gui", "target": "camera",
+                  "disableBlackScreen": true, "bubbleLocaleId": "tutorial_lap"}]})";
+    };
+    const struct {
+        const char* Name;
+        std::string Condition;
+        const char* Event;  // fired at 0.8 s, 0.1 s after the bubble shows
+        bool Tap;           // at 1.5 s, which takes 0.15 s
+        double Ends;        // seconds after the start
+    } cases[] = {
+        {"the pin stops", R"({"type": "customEvent", "target": "stopMove"})", "stopMove", false, 2.7},
+        {"the pin stops, and a tap", R"({"type": "customEvent", "target": "stopMove"})", "stopMove", true,
+         1.65},
+        {"the action is done", R"({"type": "customEvent", "target": "ActionComplete"})", "ActionComplete",
+         false, 2.7},
+        {"a press", R"({"type": "customEvent", "target": "done"})", "done", false, 0.8},
+        {"the clock", R"({"type": "timeOut", "target": "1"})", nullptr, false, 2.7},
+        {"a tap", R"({"type": "soft"})", nullptr, true, 1.65},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const std::string id = fmt::format("t{}", &each - cases);
+        Load(R"({"Tutorials": [{"id": ")" + id +
+             R"(", "startConditions": [{"type": "custom", "eventName": ")" + id + R"("}], "steps": [)" +
+             step(each.Condition) + "]}]}");
+        const double start = rig.Driver.Time();
+        Start(id);
+        rig.Seconds(0.8);
+        if (each.Event) {
+            Fire(each.Event);
+        }
+        const auto ended = [&] { return tutorial.CurrentTutorial() == nullptr; };
+        while (!ended() && rig.Driver.Time() - start < 5) {
+            if (each.Tap && rig.Driver.Time() - start >= 1.5) {
+                rig.Driver.Tap(engine::Vec2(20, 20));
+                continue;
+            }
+            if (tutorial.CurrentStep() && rig.Driver.Time() - start > 1.05) {  // the event or the clock came
+                EXPECT_TRUE(TutorialActivity::Current().HoldsBoard || each.Ends < 1)
+                    << rig.Driver.Time() - start;
+            }
+            rig.Frames();
+        }
+        EXPECT_NEAR(rig.Driver.Time() - start, each.Ends, 0.15);
+        EXPECT_FALSE(TutorialActivity::Current().HoldsBoard);
+        rig.Seconds(0.5);
+    }
 }
 
 // Mend: input held for a window's tutorial comes back when that tutorial does not start.

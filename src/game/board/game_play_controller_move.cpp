@@ -44,6 +44,11 @@ std::string BannerText(const ICellProperty* content) {
     return event ? event->HeaderText : "";
 }
 
+// Nothing starts under a tutorial's bubble that waits for a tap or is still being read.
+engine::Task<> WhileTheTutorialHoldsTheBoard() {
+    return engine::WaitWhile([] { return TutorialActivity::Current().HoldsBoard; });
+}
+
 }  // namespace
 
 bool GamePlayController::CanRoll(int roll) const {
@@ -51,7 +56,8 @@ bool GamePlayController::CanRoll(int roll) const {
         return false;
     }
     const LevelState& level = _levelData->LevelState;
-    return !_isMoving && roll <= CellCount() && !level.Win && !level.Lose;
+    const bool paused = _sceneController && _sceneController->IsPause();
+    return !_isMoving && !paused && roll <= CellCount() && !level.Win && !level.Lose;
 }
 
 void GamePlayController::DiceClickHandler() {
@@ -96,6 +102,7 @@ engine::Task<bool> GamePlayController::PlayMove(int steps) {
         if (!cell) {
             throw std::runtime_error("The board's loop is broken at " + _currentCellId);
         }
+        co_await WhileTheTutorialHoldsTheBoard();
         co_await MovePlayerToCellPointAsync(*cell);
         if (co_await CheckCellAsync(*cell)) {
             co_return false;
@@ -142,6 +149,7 @@ engine::Task<bool> GamePlayController::Land(ICell& cell) {
     const CellPropertyType type = hasContent ? cell.PropertyType() : CellPropertyType::None;
     const CellPropertyPtr content = hasContent ? cell.CellProperty() : nullptr;
     co_await StopRun(content);
+    co_await WhileTheTutorialHoldsTheBoard();
     SendStata("roll", _move.DiceValue, "");
     if (!co_await _cellPropertiesController.ProcessCellAsync(type, content)) {
         co_return false;
@@ -175,6 +183,7 @@ engine::Task<> GamePlayController::FightBoss() {
     const CellPropertyPtr boss = _modelsController.GetBattleBoss(0);
     SendStata("roll", _move.DiceValue, "");
     SignalStopMove();
+    co_await WhileTheTutorialHoldsTheBoard();
     if (co_await _cellPropertiesController.ProcessBossBattleAsync(boss)) {
         _sceneController->RequireSystem<BattleSystem>().ChangeState(BattleState::StopRun);
     }

@@ -135,6 +135,10 @@ void DicePanel::DropTimer() {
 }
 
 void DicePanel::RollNext() {
+    // A press that rolls nothing (the game is paused, say) leaves the tutorial and the hint as they are.
+    if (!_gamePlayController->CanRoll(1)) {
+        return;
+    }
     _signalBus->Fire(TutorialSignal{"roll_dice"});
     _diceController->RollNext(0);
     if (_needTutor) {

@@ -139,6 +139,33 @@ TEST_F(RollHint, APopupOverTheButtonHidesItUntilItCloses) {
     }
 }
 
+// Mend: ROLL rolled while paused, and the pin walked to a fight that stayed frozen. Paused, a press on ROLL
+// or the die rolls nothing and the hint goes; ▶ brings both back.
+TEST_F(RollHint, APauseHoldsTheRollAndTheHint) {
+    StartAndSettle();
+    Seconds(0.4);
+    ASSERT_TRUE(Shown());
+    const int start = PinIndex();
+    Driver.Tap("PauseButton/SafeArea/Button");
+    Seconds(0.5);
+    ASSERT_TRUE(Core().IsPause());
+    EXPECT_FALSE(Shown());
+    Driver.Tap("DicePanel/RollButton");
+    Driver.Tap("RootScene/ScenesParent/Core/FieldPoint/Field/Die");
+    for (const double end = Driver.Time() + InactiveTime + 1; Driver.Time() < end; Frames()) {
+        ASSERT_FALSE(Board().IsMoving()) << "at " << Driver.Time();
+        ASSERT_FALSE(Shown()) << "at " << Driver.Time();
+    }
+    EXPECT_EQ(PinIndex(), start);
+    EXPECT_TRUE(Core().IsPause());
+
+    Driver.Tap("PauseButton/SafeArea/Button");
+    Seconds(0.4);
+    EXPECT_TRUE(Shown());
+    RollAndLand();
+    EXPECT_NE(PinIndex(), start);
+}
+
 // No hint under a cell's window, nor under the level-end window after the player has given up, which leaves
 // the board's panels under it.
 TEST_F(RollHint, NeverUnderTheWindowsOfTheLevel) {
