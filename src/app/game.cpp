@@ -1,12 +1,12 @@
 #include "app/game.hpp"
 
 #include "app/composition.hpp"
-#include "app/game_failure.hpp"
 #include "engine/assets/content_file.hpp"
 #include "engine/data/binding.hpp"
 #include "engine/data/file.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "foundation/settings.hpp"
+#include "foundation/utils/game_failure.hpp"
 
 namespace moraine {
 

@@ -312,12 +312,12 @@ TEST_F(StartUp, APipeInAFilesPlaceCountsAsAFileThatCannotBeRead) {
     fs::copy(engine::DefaultContentFolder(), Options.ContentFolder, fs::copy_options::recursive);
     struct Case {
         fs::path File;
-        const char* Message;  // the start's, or none when the game plays
+        const char* Message;
     };
     const Case cases[] = {
         {Options.ContentFolder / "groups" / "configs" / "cards.json", "The game cannot start, so it stops"},
         {Options.DataFolder / "files" / "state.json", "The save cannot be read"},
-        {Options.DataFolder / "preferences.json", nullptr},  // they start afresh
+        {Options.DataFolder / "preferences.json", "The preferences cannot be read"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.File.string());
@@ -328,13 +328,9 @@ TEST_F(StartUp, APipeInAFilesPlaceCountsAsAFileThatCannotBeRead) {
         const fs::path original = fs::path(test.File) += ".original";
         fs::rename(test.File, original);
         ASSERT_EQ(mkfifo(test.File.c_str(), 0644), 0);
-        if (test.Message) {
-            EXPECT_THAT([&] { Launch(); },
-                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(test.Message)));
-        } else {
-            Launch();
-            EXPECT_TRUE(Get<LoaderController>().IsShowed()) << "the consent is asked for again";
-        }
+        EXPECT_THAT([&] { Launch(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(test.Message)));
+        EXPECT_TRUE(fs::is_fifo(test.File)) << "what stands in the file's place is left as it is";
         fs::remove(test.File);
         fs::rename(original, test.File);
     }

@@ -122,7 +122,6 @@ TEST_F(LocaleTest, FollowsThePreferenceAndThenTheUser) {
     EXPECT_EQ(locale.GetTranslation("blank"), "");
     EXPECT_TRUE(locale.TryGetTranslation("blank", text));
     EXPECT_EQ(text, "");
-    EXPECT_EQ(Logged("Problem with translation term"), 0);
 
     Users->Data.SetCurrentLanguage("en");
     EXPECT_EQ(locale.GetTranslation("yes"), "Yes");

@@ -159,6 +159,13 @@ void Preferences::Write(const Values& values) {
     try {
         WriteFileAtomically(_file, document.Dump(2));
         _writeFailed = false;
+        _folderNotSynced = false;
+    } catch (const FolderNotSynced& error) {
+        _writeFailed = false;  // the file holds them
+        if (!std::exchange(_folderNotSynced, true)) {
+            Log::Warning(std::string("The preferences are written, but a power cut may still undo it: ") +
+                         error.what());
+        }
     } catch (const std::exception& error) {
         if (!std::exchange(_writeFailed, true)) {
             Log::Warning(std::string("The preferences cannot be written: ") + error.what());

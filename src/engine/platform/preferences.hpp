@@ -59,7 +59,8 @@ private:
     bool _changed = false;
     bool _writing = false;
     bool _closing = false;
-    bool _writeFailed = false;
+    bool _writeFailed = false;  // each is told once in a row
+    bool _folderNotSynced = false;
     std::thread _writer;
 };
 

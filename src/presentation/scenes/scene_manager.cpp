@@ -1,8 +1,11 @@
 #include "presentation/scenes/scene_manager.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/animation/tween.hpp"
 #include "engine/core/log.hpp"
 #include "foundation/utils/event_aggregator.hpp"
+#include "foundation/utils/game_failure.hpp"
 #include "presentation/loading/loader_controller.hpp"
 #include "presentation/scenes/scene_factory.hpp"
 #include "presentation/views/i_view_manager.hpp"
@@ -10,8 +13,12 @@
 namespace moraine {
 
 SceneManager::SceneManager(engine::Lazy<IViewManager> viewManager,
-                           engine::Lazy<LoaderController> loaderController, SceneFactory& sceneFactory)
-    : _viewManager(viewManager), _loaderController(loaderController), _sceneFactory(sceneFactory) {}
+                           engine::Lazy<LoaderController> loaderController, SceneFactory& sceneFactory,
+                           GameFailure& gameFailure)
+    : _viewManager(viewManager),
+      _loaderController(loaderController),
+      _sceneFactory(sceneFactory),
+      _gameFailure(gameFailure) {}
 
 engine::Task<> SceneManager::SwitchSceneAsync(Scene scene, std::shared_ptr<ISceneResources> resources) {
     if (std::exchange(_switchingSceneInProcess, true)) {
@@ -46,6 +53,7 @@ engine::Task<> SceneManager::Show(Scene scene, bool needToRestartScene) {
     if (thisShow == _latestShow) {
         if (failure) {
             co_await GiveUpScene();
+            EndGameFor(failure);
         } else {
             engine::Guarded([&] { SceneShown.Raise(scene); });
         }
@@ -98,6 +106,17 @@ void SceneManager::RememberWayTo(Scene scene) {
     }
     if (IsSceneIsMeta(left) && _lastMetaScene != _previousMetaScene && _lastMetaScene != left) {
         _previousMetaScene = left;
+    }
+}
+
+// A scene that cannot be shown leaves the player nothing to see or press, and no way home: the game cannot
+// go on. A show that was cancelled is no failure.
+void SceneManager::EndGameFor(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        _gameFailure.End(fmt::format("The scene {} cannot be shown: {}", _openingScene, error.what()));
+    } catch (...) {
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 #include "engine/core/container.hpp"
 #include "presentation/scenes/i_scene_manager.hpp"
 
 namespace moraine {
 
+class GameFailure;
 class IViewManager;
 class LoaderController;
 class SceneFactory;
@@ -15,7 +17,7 @@ class SceneFactory;
 class SceneManager : public ISceneManager, public engine::Scope {
 public:
     SceneManager(engine::Lazy<IViewManager> viewManager, engine::Lazy<LoaderController> loaderController,
-                 SceneFactory& sceneFactory);
+                 SceneFactory& sceneFactory, GameFailure& gameFailure);
 
     const moraine::OpenScene& OpenScene() const override { return _openScene; }
     Scene PreviousScene() const override { return _previousScene; }
@@ -41,10 +43,12 @@ private:
     engine::Task<> Open(Scene scene);
     void RememberWayTo(Scene scene);
     engine::Task<> GiveUpScene();
+    void EndGameFor(const std::exception_ptr& failure);
 
     engine::Lazy<IViewManager> _viewManager;
     engine::Lazy<LoaderController> _loaderController;
     SceneFactory& _sceneFactory;
+    GameFailure& _gameFailure;
 
     moraine::OpenScene _openScene;
     Scene _previousScene = Scene::NONE;

@@ -113,8 +113,7 @@ bool WaitsForAnEventThatOnlyAPressBrings(const Step& step, bool holdsInput) {
         step.completeCondition->type != ConditionType::customEvent) {
         return false;
     }
-    const std::string& event = step.completeCondition->target;
-    return !SameTutorialName(event, StopMoveEvent) && !SameTutorialName(event, ActionCompleteEvent) &&
+    return !ComesWithoutAPress(step.completeCondition->target) &&
            std::ranges::none_of(step.highlights,
                                 [](const auto& highlight) { return highlight && AsksForAPress(*highlight); });
 }

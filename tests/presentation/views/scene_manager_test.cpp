@@ -92,21 +92,22 @@ TEST_F(Scenes, ASceneThatIsStillOpeningKeepsItsLoadingScreen) {
     EXPECT_FALSE(loader.IsShowed());
 }
 
-TEST_F(Scenes, AfterAFailedSwitchTheNextOneWorks) {
+// Nothing of a scene that cannot be shown stays, and the player, who would have nothing to see or press, is
+// told that the game cannot go on.
+TEST_F(Scenes, AFailedSwitchLeavesNothingBehindAndEndsTheGame) {
     Open(Scene::Meta);
-    for (const Fault fault : {Fault::Create, Fault::Show}) {
-        faults["Core"] = fault;
-        const engine::Task<> change = scenes.SwitchSceneAsync(Scene::Core);
-        rig.Seconds(2);
-        EXPECT_THROW(change.Result(), std::runtime_error);
-        EXPECT_FALSE(loader.IsShowed());
-        EXPECT_FALSE(scenes.LoadingSceneInProgress());
-        EXPECT_EQ(scenes.CurrentScene(), Scene::NONE);
-        EXPECT_EQ(rig.TryFind("Core"), nullptr);
-
-        Open(Scene::Meta);
-        EXPECT_EQ(views.ListedPanels(), ViewConfig().GetNeededPanels(Scene::Meta));
-    }
+    faults["Core"] = Fault::Show;
+    const engine::Task<> change = scenes.SwitchSceneAsync(Scene::Core);
+    EXPECT_THAT([&] { rig.Seconds(2); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr("so it stops"), testing::HasSubstr("The scene Core cannot be shown"),
+                    testing::HasSubstr("broken scene"))));
+    rig.Seconds(1);
+    EXPECT_THROW(change.Result(), std::runtime_error);
+    EXPECT_FALSE(loader.IsShowed());
+    EXPECT_FALSE(scenes.LoadingSceneInProgress());
+    EXPECT_EQ(scenes.CurrentScene(), Scene::NONE);
+    EXPECT_EQ(rig.TryFind("Core"), nullptr);
 }
 
 TEST_F(Scenes, AChangeThatNoPresenterTakesFailsAndLeavesNoScreen) {

@@ -1,4 +1,4 @@
-#include "app/game_failure.hpp"
+#include "foundation/utils/game_failure.hpp"
 
 #include <fmt/format.h>
 
