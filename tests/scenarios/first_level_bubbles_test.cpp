@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game.hpp"
+#include "engine/data/enum_names.hpp"
 #include "game/board/game_play_controller.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tools/bot/screen_reading.hpp"
@@ -45,7 +46,8 @@ class FirstLevelBubbles : public testing::TestWithParam<int> {};
 // Mend: the cell bubbles lasted as long as the pin's walk (0.3 s after a one-cell roll), and the lap's
 // bubble, which waits for a tap, sat over a pin that walked on into events and fights. A new player who reads
 // (acts 2.5 s after a bubble appears, presses a second after a button can be pressed) sees every bubble for 2
-// s at least, and nothing moves or opens under the lap's bubble until it is tapped.
+// s at least, and nothing moves or opens under the lap's bubble until it is tapped. Nor did a fight's window
+// wait for the bubble of the step that the pin's stop ended to shrink away: no window opens under a bubble.
 TEST_P(FirstLevelBubbles, StayToBeReadAndTheLapsHoldsTheBoard) {
     const test::TemporaryFolder folder;
     GameOptions options;
@@ -63,6 +65,8 @@ TEST_P(FirstLevelBubbles, StayToBeReadAndTheLapsHoldsTheBoard) {
     std::optional<double> stopAt;
     std::optional<std::string> lapCell;  // where the pin stood as the lap's tutorial began
     std::string under;                   // what went on under the lap's bubble
+    std::vector<Window> windowsBefore;
+    std::vector<std::string> opensUnderABubble;
     while (driver.Time() < stopAt.value_or(LongestPlay)) {
         driver.Step(Look);
         const double now = driver.Time();
@@ -80,6 +84,13 @@ TEST_P(FirstLevelBubbles, StayToBeReadAndTheLapsHoldsTheBoard) {
             bubbles.back().To = now;
         }
         const GameStatus status = driver.Status();
+        for (const Window window : status.Windows) {
+            if (shown && std::ranges::find(windowsBefore, window) == windowsBefore.end()) {
+                opensUnderABubble.push_back(
+                    fmt::format("{} at {:.2f} s under \"{}\"", engine::EnumName(window), now, *shown));
+            }
+        }
+        windowsBefore = status.Windows;
         if (const TutorialModel* current = tutorial.CurrentTutorial();
             current && current->id == "first_lap") {
             lapCell = lapCell.value_or(board.CurrentCellID());
@@ -121,6 +132,7 @@ TEST_P(FirstLevelBubbles, StayToBeReadAndTheLapsHoldsTheBoard) {
     SCOPED_TRACE(fmt::format("seed {}, bubbles:\n{}", GetParam(), fmt::join(seen, "\n")));
     ASSERT_TRUE(stopAt) << "the lap's bubble never came";
     EXPECT_EQ(under, "") << "under the lap's bubble";
+    EXPECT_THAT(opensUnderABubble, testing::IsEmpty());
     EXPECT_GE(bubbles.size(), 5U);
     for (const SeenBubble& bubble : bubbles) {
         EXPECT_GE(bubble.To - bubble.From, TutorialController::BubbleReadingSeconds - Look) << bubble.Text;

@@ -196,6 +196,45 @@ TEST_F(Tutorials, ABubbleStaysToBeReadAndHoldsTheBoardMeanwhile) {
     }
 }
 
+// Mend: the bubble of a step that had just ended shrank away for 0.2 s over the window that opened as it
+// ended, just after its end (a fight after the pin's stop) or just before (the reward window of the chest's
+// press).
+TEST_F(Tutorials, ABubbleGoesAtOnceWhenAWindowOpensAsItsStepEnds) {
+    const auto bubbleShown = [this] {
+        return std::ranges::any_of(rig.Driver.Texts(), [](const SeenText& text) {
+            return text.Path.find("TutorialBubble") != std::string::npos;
+        });
+    };
+    for (const bool windowFirst : {false, true}) {
+        SCOPED_TRACE(windowFirst ? "the window opens first" : "the step ends first");
+        const std::string id = windowFirst ? "second" : "first";
+        Load(R"({"Tutorials": [{"id": ")" + id +
+             R"(", "startConditions": [{"type": "custom", "eventName": ")" + id +
+             R"("}], "steps": [{"completeCondition": {"type": "customEvent", "target": "done"},
+                 "highlights": [{"type": "gui", "target": "camera", "disableBlackScreen": true,
+                                 "bubbleLocaleId": "tutorial_lap"}]}]}]})");
+        Start(id);
+        rig.Seconds(1);
+        ASSERT_TRUE(bubbleShown());
+        if (windowFirst) {
+            views.Show(Window::EventsWindow);
+            rig.Frames();
+            ASSERT_TRUE(bubbleShown()) << "it stays until its step ends";
+        }
+        Fire("done");
+        rig.Frames(2);
+        ASSERT_EQ(tutorial.CurrentTutorial(), nullptr);
+        if (!windowFirst) {
+            ASSERT_TRUE(bubbleShown()) << "it shrinks away while nothing opens";
+            views.Show(Window::EventsWindow);
+            rig.Frames();
+        }
+        EXPECT_FALSE(bubbleShown());
+        views.Hide(Window::EventsWindow);
+        rig.Seconds(1);
+    }
+}
+
 // Mend: input held for a window's tutorial comes back when that tutorial does not start.
 TEST_F(Tutorials, InputHeldForAWindowsTutorialComesBackWhenItDoesNotStart) {
     Load(R"({"Tutorials": [{"id": "w", "startConditions": [{"type": "ui", "id": "eventsWindow"}],

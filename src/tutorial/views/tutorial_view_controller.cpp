@@ -12,6 +12,7 @@
 #include "presentation/input/custom_input_module.hpp"
 #include "presentation/input/input_manager.hpp"
 #include "presentation/scenes/camera_manager.hpp"
+#include "presentation/views/view_manager.hpp"
 #include "tutorial/model/step_highlight.hpp"
 #include "tutorial/targets/tutorial_pointer_handler.hpp"
 #include "tutorial/tutorial_targets.hpp"
@@ -49,6 +50,12 @@ void TutorialViewController::Construct(CameraManager& cameraManager,
     _gameObjectFactory = &gameObjectFactory;
     _viewManager = &viewManager;
     TutorialBaseHole::MainCanvasTransform() = _mainCanvas->GetNode();
+    // A window opens as a step ends (the player's press, the pin's stop), just before or after: the ended
+    // step's bubble must not shrink away over it.
+    viewManager.WindowShowing.Subscribe(*this, [this](Window) {
+        DropLeavingBubbles();
+        _bubbleUnderAWindow = _bubbleWithoutCharacter;
+    });
 }
 
 // Pointers are drawn in the world, which the canvas scales to fit the camera.
@@ -440,7 +447,25 @@ engine::Task<> TutorialViewController::HideHand() {
 
 engine::Task<> TutorialViewController::HideBubble() {
     if (const auto bubble = std::exchange(_bubbleWithoutCharacter, nullptr)) {
-        co_await HideAndDestroy(bubble);
+        co_await Leave(bubble);
+    }
+}
+
+engine::Task<> TutorialViewController::Leave(engine::Ref<BubblePresenterWithoutCharacter> bubble) {
+    if (bubble == _bubbleUnderAWindow) {
+        bubble->GetNode().Destroy();
+        co_return;
+    }
+    std::erase_if(_leavingBubbles, [](const auto& leaving) { return !leaving; });
+    _leavingBubbles.push_back(bubble);
+    co_await HideAndDestroy(bubble);
+}
+
+void TutorialViewController::DropLeavingBubbles() {
+    for (const auto& bubble : std::exchange(_leavingBubbles, {})) {
+        if (bubble) {
+            bubble->GetNode().Destroy();
+        }
     }
 }
 
@@ -449,7 +474,7 @@ engine::Task<> TutorialViewController::HideBubble() {
 void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId,
                                                         bool useAnchors, bool onlyText, float onlyTextWidth) {
     if (const auto old = std::exchange(_bubbleWithoutCharacter, nullptr)) {
-        HideAndDestroy(old);
+        Leave(old);
     }
     auto& bubble = _bubbleWithoutCharacterPrefab.Instantiate(_uiElementParent.Get());
     _bubbleWithoutCharacter = bubble;

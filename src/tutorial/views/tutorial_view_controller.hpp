@@ -107,6 +107,8 @@ private:
     engine::Task<> FadeCoroutine(float target, float duration, float delay);
     engine::Task<> ShowPointersCoroutine(float delay);
     engine::Task<> ClearLater(float delay);
+    engine::Task<> Leave(engine::Ref<BubblePresenterWithoutCharacter> bubble);
+    void DropLeavingBubbles();
     void FadeInHole(TutorialGuiHole& hole, const StepHighlight* highlight);
     float CanvasScale() const;
 
@@ -127,6 +129,8 @@ private:
     std::vector<engine::Ref<ArrowPresenter>> _arrowPresenters;
     engine::Ref<HandPresenter> _handPresenter;
     engine::Ref<BubblePresenterWithoutCharacter> _bubbleWithoutCharacter;
+    std::vector<engine::Ref<BubblePresenterWithoutCharacter>> _leavingBubbles;  // while they shrink away
+    engine::Ref<BubblePresenterWithoutCharacter> _bubbleUnderAWindow;           // that has begun to open
     std::vector<PointerConfig> _handConfig;
     std::vector<PointerConfig> _arrowConfig;
     std::vector<engine::Ref<engine::Node>> _objectsFromUiCanvas;
