@@ -302,6 +302,10 @@ TEST_F(Save, WhatALaterVersionWroteOutlivesPlay) {
     later.Set("FutureRecord", Json::Parse(R"({"Gems": 5000})"));
     AtPath(later, "CharacterData").Set("FutureStat", 7);
     AtPath(later, "GameData").Find("LocationsData")->Items().at(0).Set("FutureMark", "x");
+    // A currency that this version has no type for, beside the gold that it has.
+    Json& currencies = AtPath(later, "UserCurrencyData.Currencies");
+    currencies.Set("Hard", Json::Parse(R"({"type": 1, "Value": 777})"));
+    currencies.Set("Gems", Json::Parse(R"({"type": 7, "Value": 5000})"));
     later.Erase("MaxCompletedLevel");
     later.Set("maxCompletedLevel", 2);  // known, in another case
     Game.reset();
@@ -317,6 +321,7 @@ TEST_F(Save, WhatALaterVersionWroteOutlivesPlay) {
             EXPECT_EQ(state.At("FutureRecord"), later.At("FutureRecord"));
             EXPECT_EQ(state.At("CharacterData").At("FutureStat"), 7);
             EXPECT_EQ(state.At("GameData").At("LocationsData").Items().at(0).At("FutureMark"), "x");
+            EXPECT_EQ(state.At("UserCurrencyData").At("Currencies"), currencies);
             EXPECT_EQ(state.At("Version"), 2000000);
             EXPECT_EQ(state.At("MaxCompletedLevel"), mark);
             EXPECT_EQ(state.Find("maxCompletedLevel"), nullptr);

@@ -41,6 +41,12 @@ void JsonContext::NoteRecord() {
     }
 }
 
+void JsonContext::NoteUnknownKey() {
+    if (_records) {
+        _unknownKeys.push_back(_where);
+    }
+}
+
 std::string JsonContext::Place() const {
     return _fileName.empty() || _path.empty() ? _fileName + _path : _fileName + ": " + _path;
 }
@@ -90,7 +96,19 @@ const Json* Into(const Json* json, const JsonPath& where, bool asRead) {
 
 }  // namespace
 
-void KeepUnknownMembers(const Json& read, const std::vector<JsonPath>& records, Json& written) {
+void KeepUnknownMembers(const Json& read, const std::vector<JsonPath>& records,
+                        const std::vector<JsonPath>& unknownKeys, Json& written) {
+    for (JsonPath where : unknownKeys) {
+        const std::string key = std::get<std::string>(where.back());
+        where.pop_back();
+        const Json* from = Into(&read, where, true);
+        Json* to = const_cast<Json*>(Into(&written, where, false));
+        // A key that this version cannot read is one that it never writes.
+        if (from != nullptr && to != nullptr && from->Find(key) != nullptr &&
+            to->FindIgnoreCase(key) == nullptr) {
+            to->Members().emplace_back(key, *from->Find(key));
+        }
+    }
     for (const JsonPath& where : records) {
         const Json* from = Into(&read, where, true);
         Json* to = const_cast<Json*>(Into(&written, where, false));

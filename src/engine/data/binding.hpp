@@ -74,6 +74,10 @@ public:
     void ListRecords() { _records.emplace(); }
     void NoteRecord();
     const std::vector<JsonPath>& Records() const { return _records.value(); }
+    // Where members keep their defaults, a map's entry whose key names nothing here, such as a type that a
+    // later version added, is passed over as an unknown member is; with records listed, it is kept too.
+    void NoteUnknownKey();
+    const std::vector<JsonPath>& UnknownKeys() const { return _unknownKeys; }
 
 private:
     std::string _fileName;
@@ -81,12 +85,15 @@ private:
     Misfit _misfit;
     std::vector<std::string> _notes;
     std::optional<std::vector<JsonPath>> _records;
-    JsonPath _where;  // kept only while records are listed
+    std::vector<JsonPath> _unknownKeys;  // each ends in its key
+    JsonPath _where;                     // kept only while records are listed
 };
 
 // Copies into `written` the members of the records of `read` that it lacks, at the places that a reader
-// listed: what a reader did not know is written back as it came.
-void KeepUnknownMembers(const Json& read, const std::vector<JsonPath>& records, Json& written);
+// listed, and the map entries whose keys it did not know: what a reader did not know is written back as it
+// came.
+void KeepUnknownMembers(const Json& read, const std::vector<JsonPath>& records,
+                        const std::vector<JsonPath>& unknownKeys, Json& written);
 
 template <class T>
 concept Record = boost::describe::has_describe_members<T>::value && !std::is_union_v<T>;
@@ -195,7 +202,16 @@ void ReadMap(const Json& json, T& result, JsonContext& context) {
         const JsonContext::Step step(context, name);
         typename T::key_type key{};
         typename T::mapped_type value{};
-        ReadJson(Json(name), key, context);
+        if (context.OnMisfit() == JsonContext::Misfit::KeepDefault) {
+            try {
+                ReadJson(Json(name), key, context);
+            } catch (const DataError&) {
+                context.NoteUnknownKey();
+                continue;
+            }
+        } else {
+            ReadJson(Json(name), key, context);
+        }
         ReadJson(item, value, context);
         if constexpr (requires { map.Set(std::move(key), std::move(value)); }) {
             map.Set(std::move(key), std::move(value));

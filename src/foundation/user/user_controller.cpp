@@ -283,6 +283,7 @@ std::unique_ptr<IUserData> UserController::LoadStored(const engine::Json& stored
     user->Read(stored, context);
     _loaded = stored;
     _loadedRecords = context.Records();
+    _loadedUnknownKeys = context.UnknownKeys();
     user->StateValidated = false;
     if (VersionOrigin::VersionChanged(user->Version)) {
         user->StateNeedValidate = true;
@@ -313,7 +314,7 @@ std::unique_ptr<IUserData> UserController::CreateUser(std::unique_ptr<IUserData>
 
 std::string UserController::StateText() const {
     engine::Json state = _user->Write();
-    engine::KeepUnknownMembers(_loaded, _loadedRecords, state);
+    engine::KeepUnknownMembers(_loaded, _loadedRecords, _loadedUnknownKeys, state);
     return state.Dump();
 }
 

@@ -93,6 +93,7 @@ private:
     std::optional<engine::Json> _stored;  // read, and not loaded yet
     engine::Json _loaded;                 // as it was read, with members of records that the tree lacks
     std::vector<engine::JsonPath> _loadedRecords;
+    std::vector<engine::JsonPath> _loadedUnknownKeys;  // map entries that the tree has no key for
     std::unique_ptr<IUserData> _user;
     std::vector<std::unique_ptr<IUserData>> _replacedUsers;
     std::vector<IOnUserInitialize*> _initializers;

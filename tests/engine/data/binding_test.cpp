@@ -95,16 +95,15 @@ TEST(Binding, CanLetAMemberThatDoesNotFitKeepItsValue) {
     JsonContext context("a.json", JsonContext::Misfit::KeepDefault);
     ReadJson(Json::Parse(text), drawing, context);
 
+    // A key that names no colour is passed over as an unknown member is, and the rest of its map is read.
     EXPECT_EQ(engine::ToJson(drawing).Dump(),
-              R"({"Name":"untitled","Count":7,"Flags":[false],"Weights":{"Blue":2},)"
+              R"({"Name":"untitled","Count":7,"Flags":[false],"Weights":{"Red":0.5},)"
               R"("Layers":{"1":{"Fill":1,"Radius":2}},"Shapes":[{"Fill":1,"Radius":3}]})");
     EXPECT_THAT(
         context.Notes(),
         testing::ElementsAre("a.json: Name: expected a text, found an array; it keeps its default",
                              R"(a.json: Count: expected a whole number, found "x"; it keeps its default)",
                              "a.json: Flags[1]: expected true or false, found 2.5; it keeps its default",
-                             R"(a.json: Weights.Pink: expected one of Red, Green, Blue, found "Pink"; )"
-                             "it keeps its default",
                              R"(a.json: Shapes[0].Fill: expected one of Red, Green, Blue, found "Pink"; )"
                              "it keeps its default"));
     EXPECT_EQ(ErrorOf([&] { ParseJson<Drawing>(text, "a.json"); }),
