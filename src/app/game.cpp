@@ -45,7 +45,7 @@ Game::Game(const GameOptions& options) try : Application(options) {
         }
         services.Start();
     } catch (const std::exception& error) {
-        failure.End(error.what());
+        failure.End(error);
         throw failure.First();
     }
 } catch (const GameFailure::Stopped&) {
@@ -53,7 +53,7 @@ Game::Game(const GameOptions& options) try : Application(options) {
 } catch (const engine::DataFolderInUse&) {
     throw;
 } catch (const std::exception& error) {
-    throw GameFailure::AtStart(error.what());
+    throw GameFailure::AtStart(error);
 }
 
 }  // namespace moraine

@@ -106,7 +106,7 @@ engine::Task<> GameStarter::EndGameIfFails(engine::Task<> step) {
     try {
         co_await step;
     } catch (const std::exception& error) {
-        _gameFailure.End(error.what());
+        _gameFailure.End(error);
     }
 }
 

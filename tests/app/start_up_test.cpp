@@ -328,8 +328,9 @@ TEST_F(StartUp, APipeInAFilesPlaceCountsAsAFileThatCannotBeRead) {
         const fs::path original = fs::path(test.File) += ".original";
         fs::rename(test.File, original);
         ASSERT_EQ(mkfifo(test.File.c_str(), 0644), 0);
+        // A message that says already what the player can do is not wrapped in the general one.
         EXPECT_THAT([&] { Launch(); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(test.Message)));
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(test.Message)));
         EXPECT_TRUE(fs::is_fifo(test.File)) << "what stands in the file's place is left as it is";
         fs::remove(test.File);
         fs::rename(original, test.File);

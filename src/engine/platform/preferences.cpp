@@ -1,11 +1,11 @@
 #include "engine/platform/preferences.hpp"
 
-#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/player_message.hpp"
 #include "engine/data/file.hpp"
 #include "engine/data/json.hpp"
 
@@ -84,7 +84,7 @@ void Preferences::Load() {
         bytes = ReadFileIfExists(_file, ReadAttempts);
     } catch (const std::exception& error) {
         // Starting afresh would bring the notice and the tutorials back, and write over what they hold.
-        throw std::runtime_error(fmt::format(
+        throw PlayerMessage(fmt::format(
             "The preferences cannot be read, so the game stops and leaves them as they are. Check the disk "
             "and the file's rights, then start again ({})",
             error.what()));

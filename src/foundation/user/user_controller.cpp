@@ -5,6 +5,7 @@
 
 #include "analytics/statistic_data_access.hpp"
 #include "engine/assets/catalogue.hpp"
+#include "engine/core/player_message.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/worker.hpp"
 #include "engine/data/binding.hpp"
@@ -226,7 +227,7 @@ UserController::StoredFile UserController::Examine(const std::filesystem::path& 
     try {
         file.Bytes = SaveFile::Read(path);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format(
+        throw engine::PlayerMessage(fmt::format(
             "The save cannot be read, so the game stops and leaves it as it is. Check the disk and the "
             "file's rights, then start again ({})",
             error.what()));

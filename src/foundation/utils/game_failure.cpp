@@ -4,12 +4,13 @@
 
 #include "engine/assets/content_file.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/player_message.hpp"
 #include "engine/scene/world.hpp"
 
 namespace moraine {
 
 GameFailure::GameFailure(engine::World& world) : _world(world) {
-    engine::OnUnreadableContent([this](const std::exception& failure) { End(failure.what()); });
+    engine::OnUnreadableContent([this](const std::exception& failure) { End(failure); });
 }
 
 GameFailure::~GameFailure() {
@@ -22,8 +23,22 @@ std::string GameFailure::Message(bool started, std::string_view cause) {
         started ? "go on" : "start", cause);
 }
 
+std::string GameFailure::Message(bool started, const std::exception& failure) {
+    if (dynamic_cast<const engine::PlayerMessage*>(&failure) != nullptr) {
+        return failure.what();
+    }
+    return Message(started, failure.what());
+}
+
+void GameFailure::End(const std::exception& failure) {
+    Tell(Message(_started, failure));
+}
+
 void GameFailure::End(std::string_view cause) {
-    const std::string message = Message(_started, cause);
+    Tell(Message(_started, cause));
+}
+
+void GameFailure::Tell(const std::string& message) {
     {
         const std::scoped_lock lock(_mutex);
         if (!_message.empty()) {
@@ -40,8 +55,8 @@ GameFailure::Stopped GameFailure::First() const {
     return Stopped(_message);
 }
 
-GameFailure::Stopped GameFailure::AtStart(std::string_view cause) {
-    const std::string message = Message(false, cause);
+GameFailure::Stopped GameFailure::AtStart(const std::exception& failure) {
+    const std::string message = Message(false, failure);
     engine::Log::Error(message);
     return Stopped(message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -31,16 +32,19 @@ public:
 
     // From here on a failure says that the game cannot go on, rather than that it cannot start.
     void MarkStarted() { _started = true; }
-    // Safe on any thread.
+    // Safe on any thread. A failure that is an engine::PlayerMessage is told as it stands.
+    void End(const std::exception& failure);
     void End(std::string_view cause);
     // The message of the first failure, to throw from where the game is made.
     Stopped First() const;
 
     // For a failure before the game has a world: logs its message and returns it.
-    static Stopped AtStart(std::string_view cause);
+    static Stopped AtStart(const std::exception& failure);
 
 private:
     static std::string Message(bool started, std::string_view cause);
+    static std::string Message(bool started, const std::exception& failure);
+    void Tell(const std::string& message);
 
     engine::World& _world;
     std::atomic<bool> _started = false;
