@@ -81,7 +81,7 @@ std::shared_ptr<Asset> ParseAsset(AssetKind kind, std::string text, const std::s
 AssetStore::AssetStore(const fs::path& contentFolder, fs::path cacheFolder)
     : _cacheFolder(std::move(cacheFolder)) {
     const fs::path file = contentFolder / "catalogue.json";
-    const std::optional<std::string> text = ReadFileIfExists(file, ContentReadAttempts);
+    const std::optional<std::string> text = ReadFileIfExists(file, ReadAttempts);
     if (!text) {
         throw DataError("The game's content is missing: there is no " + file.string());
     }

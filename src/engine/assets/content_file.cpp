@@ -30,7 +30,7 @@ void Report(const std::exception& failure) {
 
 std::string ReadContentFile(const std::filesystem::path& path) {
     try {
-        if (std::optional<std::string> bytes = ReadFileIfExists(path, ContentReadAttempts)) {
+        if (std::optional<std::string> bytes = ReadFileIfExists(path, ReadAttempts)) {
             return std::move(*bytes);
         }
         throw std::system_error(ENOENT, std::generic_category(), "Cannot open " + path.string());

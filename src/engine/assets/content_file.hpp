@@ -7,11 +7,8 @@
 
 namespace engine {
 
-// How often one of the game's own files is tried before it counts as one that cannot be read.
-constexpr int ContentReadAttempts = 5;
-
 // Reads one of the game's own files: an asset, an atlas page, the settings. A file that is missing or still
-// cannot be read after `ContentReadAttempts` tries (50 ms, 100 ms, 200 ms… apart) goes to the running game's
+// cannot be read after `ReadAttempts` tries (50 ms, 100 ms, 200 ms… apart) goes to the running game's
 // handler and is then thrown. Whoever catches the failure may go on without the asset, but a game never
 // plays on without its own files, so the handler is where it ends.
 std::string ReadContentFile(const std::filesystem::path& path);

@@ -17,6 +17,9 @@ std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path);
 // The same, tried up to `attempts` times with a growing pause between them (50 ms, 100 ms, 200 ms…), for a
 // disk or a system that is short of something for a moment. Throws the last failure.
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path, int attempts);
+// How often a file that the game cannot do without (its own files, the save, the preferences) is tried, over
+// 0.75 s, before it counts as one that cannot be read.
+constexpr int ReadAttempts = 5;
 
 // A plain write, for files that can be made again. Creates missing folders.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);

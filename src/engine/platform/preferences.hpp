@@ -43,8 +43,6 @@ private:
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value>;
 
-    static constexpr int ReadAttempts = 5;  // as for the save
-
     void Load();
     void PutAside(std::string_view bytes, std::string_view why);
     void Set(const std::string& key, Value value);

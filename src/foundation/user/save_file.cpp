@@ -30,7 +30,7 @@ SaveFile::SaveFile(std::filesystem::path path)
     : _path(std::move(path)), _backupPath(_path.string() + ".backup") {}
 
 std::optional<std::string> SaveFile::Read(const std::filesystem::path& path) {
-    return engine::ReadFileIfExists(path, ReadAttempts);
+    return engine::ReadFileIfExists(path, engine::ReadAttempts);
 }
 
 void SaveFile::Write(const std::string& state) const {

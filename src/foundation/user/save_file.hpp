@@ -17,7 +17,6 @@ namespace moraine {
 class SaveFile {
 public:
     static constexpr int WriteAttempts = 3;
-    static constexpr int ReadAttempts = 5;
 
     explicit SaveFile(std::filesystem::path path);
 

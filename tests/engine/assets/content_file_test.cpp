@@ -23,8 +23,8 @@ TEST(ContentFile, AFileThatStillCannotBeReadAfterItsAttemptsIsToldToTheGameAndTh
         bool Read;
     };
     const Case cases[] = {
-        {"fails for a moment", ContentReadAttempts - 1, true},
-        {"keeps failing", ContentReadAttempts, false},
+        {"fails for a moment", ReadAttempts - 1, true},
+        {"keeps failing", ReadAttempts, false},
         {"is missing", 0, false},
     };
     const moraine::test::TemporaryFolder folder;
